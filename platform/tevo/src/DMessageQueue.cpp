@@ -1,0 +1,70 @@
+#include <tevo/DMessageQueue.h>
+
+#include <tevo/Contain.h>
+
+namespace tevo {
+
+DMessageQueue::~DMessageQueue()
+{
+    Stop();
+}
+
+int DMessageQueue::Start()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_worker.joinable())
+        return -1;
+    m_bStopping = false;
+    Contain("the start of a worker", [this] {
+        m_worker = std::thread([this] {
+            while (const DRef<DMessage> pMsg = WaitForMessage())
+                Contain("a message handler", [&] { processMsg(pMsg.get()); });
+        });
+    });
+    return m_worker.joinable() ? 0 : -1;
+}
+
+void DMessageQueue::SignalStop()
+{
+    const std::lock_guard lock(m_mutex);
+    m_bStopping = true;
+    m_changed.notify_one();
+}
+
+void DMessageQueue::Stop()
+{
+    SignalStop();
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+int DMessageQueue::PushMsg(DMessage* pMsg)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_messages.size() >= m_nLimit)
+            return kQueueFull;
+        m_messages.emplace_back(pMsg);
+    }
+    m_changed.notify_one();
+    return 0;
+}
+
+size_t DMessageQueue::QueueSize() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_messages.size();
+}
+
+DRef<DMessage> DMessageQueue::WaitForMessage()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_bStopping || !m_messages.empty(); });
+    if (m_bStopping)
+        return {};
+    DRef<DMessage> pMsg = std::move(m_messages.front());
+    m_messages.pop_front();
+    return pMsg;
+}
+
+} // namespace tevo

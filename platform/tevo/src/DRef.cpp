@@ -1,0 +1,10 @@
+#include <tevo/DRef.h>
+
+namespace tevo {
+
+void DRefObj::destroy() noexcept
+{
+    delete this;
+}
+
+} // namespace tevo

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Common/Text.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <type_traits>
+
+/// One list of attributes serves an element's reader and its writer:
+///
+///     template <class Screen, class Visit>
+///     void ScreenAttributes(Screen& screen, Visit attribute)
+///     {
+///         attribute("id", screen.id);
+///         attribute("name", screen.name);
+///     }
+///
+///     ScreenAttributes(screen, AttributeWriter{node});
+///     ScreenAttributes(screen, AttributeReader{node});
+struct AttributeWriter
+{
+    template <class T>
+    void operator()(const char* szName, const T& value)
+    {
+        pugi::xml_attribute attribute = node.append_attribute(szName);
+        if constexpr (std::is_array_v<T>) {
+            if (ViewOf(value).size() < sizeof(T))
+                attribute.set_value(value);
+            else
+                attribute.set_value(TextOf(value).c_str());
+        } else if constexpr (std::is_same_v<T, std::string>) {
+            attribute.set_value(value.c_str());
+        } else if constexpr (std::is_enum_v<T>) {
+            attribute.set_value(static_cast<int>(value));
+        } else {
+            attribute.set_value(value);
+        }
+    }
+
+    pugi::xml_node node;
+};
+
+/// A missing attribute reads as 0, false or the empty text.
+struct AttributeReader
+{
+    template <class T>
+    void operator()(const char* szName, T& value) const
+    {
+        const pugi::xml_attribute attribute = node.attribute(szName);
+        if constexpr (std::is_array_v<T>)
+            CopyText(value, attribute.value());
+        else if constexpr (std::is_same_v<T, std::string>)
+            value = attribute.value();
+        else if constexpr (std::is_same_v<T, bool>)
+            value = attribute.as_bool();
+        else if constexpr (std::is_floating_point_v<T>)
+            value = attribute.as_float();
+        else if constexpr (std::is_unsigned_v<T>)
+            value = static_cast<T>(sizeof(T) > sizeof(int) ? attribute.as_ullong() : attribute.as_uint());
+        else
+            value = static_cast<T>(sizeof(T) > sizeof(int) ? attribute.as_llong() : attribute.as_int());
+    }
+
+    pugi::xml_node node;
+};
+
+/// Whether elements nest deeper than kMaxXmlDepth below this node. pugixml parses without recursion, so this
+/// is asked after the parse and before our own readers walk the tree.
+bool NestsTooDeep(pugi::xml_node root);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <tevo/Text.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The fixed-text helpers are used on nearly every page of the library, so they go without their namespace.
+using tevo::CopyText;
+using tevo::CountIn;
+using tevo::TextOf;
+using tevo::ViewOf;
+
+/// The pieces between the separators, empty ones included: always one more than there are separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// Copies a text whole, with its terminator, into a buffer whose size the interface does not carry.
+void CopyWholeText(char* pTarget, std::string_view text);
