@@ -1,0 +1,72 @@
+#include "Loopback.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+LoopbackPort::LoopbackPort(Manner manner, const std::string& strAddress, int nPort)
+    : m_nDescriptor(socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(nPort);
+    inet_pton(AF_INET, strAddress.c_str(), &address.sin_addr);
+    auto* pAddress = reinterpret_cast<sockaddr*>(&address);
+    socklen_t nSize = sizeof address;
+    if (bind(m_nDescriptor, pAddress, nSize) != 0 || getsockname(m_nDescriptor, pAddress, &nSize) != 0)
+        return;
+    m_nPort = ntohs(address.sin_port);
+
+    if (manner == Listening)
+        listen(m_nDescriptor, SOMAXCONN);
+    if (manner == Unanswering) {
+        // The system ignores further connects while the queue of this one is full.
+        listen(m_nDescriptor, 0);
+        m_nFiller = socket(AF_INET, SOCK_STREAM, 0);
+        if (connect(m_nFiller, pAddress, nSize) != 0)
+            m_nPort = 0;
+    }
+}
+
+LoopbackPort::~LoopbackPort()
+{
+    close(m_nDescriptor);
+    if (m_nFiller >= 0)
+        close(m_nFiller);
+}
+
+std::string LoopbackPeer::Read() const
+{
+    char block[65536];
+    const ssize_t nLength = recv(m_nDescriptor, block, sizeof block, 0);
+    return std::string(block, nLength > 0 ? nLength : 0);
+}
+
+std::string LoopbackPeer::ReadUntilClosed() const
+{
+    std::string bytes;
+    for (std::string block = Read(); !block.empty(); block = Read())
+        bytes += block;
+    return bytes;
+}
+
+void LoopbackPeer::Write(std::string_view bytes) const
+{
+    const int nOn = 1;
+    setsockopt(m_nDescriptor, IPPROTO_TCP, TCP_NODELAY, &nOn, sizeof nOn);
+    send(m_nDescriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+}
+
+LoopbackServer::LoopbackServer(std::function<void(const LoopbackPeer&)> serve)
+    : m_thread([this, serve = std::move(serve)] {
+          for (int nPeer; (nPeer = accept(m_port.Descriptor(), nullptr, nullptr)) >= 0; close(nPeer))
+              serve(LoopbackPeer(nPeer));
+      })
+{}
+
+LoopbackServer::~LoopbackServer()
+{
+    shutdown(m_port.Descriptor(), SHUT_RDWR); // ends the wait in accept()
+    m_thread.join();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+/// A TCP port on a loopback address. Connections to it succeed without being accepted.
+class LoopbackPort
+{
+public:
+    enum Manner
+    {
+        Listening,
+        Refusing,
+        Unanswering, ///< like a host that is switched off: a connect neither succeeds nor fails
+    };
+
+    /// Port 0 is any free port.
+    explicit LoopbackPort(Manner manner = Listening, const std::string& strAddress = "127.0.0.1",
+                          int nPort = 0);
+    ~LoopbackPort();
+
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
+
+    /// False when the port is taken, or is one that needs privileges.
+    bool IsBound() const { return m_nPort != 0; }
+    int Port() const { return m_nPort; }
+    int Descriptor() const { return m_nDescriptor; }
+
+private:
+    int m_nDescriptor;
+    int m_nFiller = -1;
+    int m_nPort = 0;
+};
+
+/// The server's end of a connection.
+class LoopbackPeer
+{
+public:
+    explicit LoopbackPeer(int nDescriptor) : m_nDescriptor(nDescriptor) {}
+
+    /// The next block; empty once the client has gone.
+    std::string Read() const;
+    std::string ReadUntilClosed() const;
+    /// Sends at once, and ignores a client that has gone.
+    void Write(std::string_view bytes) const;
+
+private:
+    int m_nDescriptor;
+};
+
+/// Runs `serve` for one connection after the other, on a thread of its own, and closes each afterwards.
+class LoopbackServer
+{
+public:
+    explicit LoopbackServer(std::function<void(const LoopbackPeer&)> serve);
+    ~LoopbackServer();
+
+    int Port() const { return m_port.Port(); }
+
+private:
+    LoopbackPort m_port;
+    std::thread m_thread;
+};
