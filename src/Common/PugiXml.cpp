@@ -1,6 +1,7 @@
 #include "Common/PugiXml.h"
 
 #include "Common/XmlDocument.h"
+#include "Common/XmlWriters.h"
 
 bool NestsTooDeep(pugi::xml_node root)
 {
@@ -12,4 +13,24 @@ bool NestsTooDeep(pugi::xml_node root)
         }
     } walker;
     return !root.traverse(walker);
+}
+
+bool IsElementList(const pugi::xml_parse_result& result, const pugi::xml_document& doc)
+{
+    return result && (doc.document_element() || !doc.first_child());
+}
+
+void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding)
+{
+    AttributeWriter attribute{doc.append_child(pugi::node_declaration)};
+    attribute("version", "1.0");
+    attribute("encoding", szEncoding);
+}
+
+int PrintInto(const pugi::xml_document& doc, char* pBuffer, int nSize)
+{
+    tevo::pugi::xml_memory_writer writer(pBuffer, std::max(nSize, 0));
+    doc.print(writer);
+    writer.Terminate();
+    return static_cast<int>(writer.m_need);
 }

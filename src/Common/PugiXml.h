@@ -68,3 +68,15 @@ struct AttributeReader
 /// Whether elements nest deeper than kMaxXmlDepth below this node. pugixml parses without recursion, so this
 /// is asked after the parse and before our own readers walk the tree.
 bool NestsTooDeep(pugi::xml_node root);
+
+/// For a format without a root element, where a text that holds no element at all is an empty list: parse
+/// with kParseElementList, and IsElementList() tells whether that went well. Plain text is no such list.
+constexpr unsigned kParseElementList = pugi::parse_default | pugi::parse_fragment;
+bool IsElementList(const pugi::xml_parse_result& result, const pugi::xml_document& doc);
+
+/// Begins a document with the declaration of version 1.0 in this encoding.
+void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding);
+
+/// Prints the document, indented by tabs, as far as it fits the buffer and terminates it; a size below 1
+/// writes nothing. Gives the length of the whole text.
+int PrintInto(const pugi::xml_document& doc, char* pBuffer, int nSize);
