@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+/// How text is drawn over the video.
+struct XMLOsdTxt
+{
+    /// -1 for null, else 0.
+    int copy(const XMLOsdTxt* src)
+    {
+        if (!src)
+            return -1;
+        *this = *src;
+        return 0;
+    }
+
+    std::unique_ptr<XMLOsdTxt> clone() const { return std::make_unique<XMLOsdTxt>(*this); }
+
+    int _enable = 0;
+    uint16_t _posX = 0;
+    uint16_t _posY = 0;
+    uint32_t _color = 0;
+    int _fontSize = 0;
+    int _fontType = 0;
+    int _isBold = 0;
+    int _isTransparent = 0;
+    uint32_t _bkColor = 0;
+};
