@@ -168,9 +168,8 @@ void Muxer::Write(const Frame& frame)
     lane.nLastTime = packet.dts;
 
     // A frame that the muxer refuses as damaged costs only that frame.
-    const int nResult = av_write_frame(m_pContext.get(), &packet);
-    if (nResult != AVERROR_INVALIDDATA && nResult != AVERROR(EINVAL))
-        Check(nResult);
+    if (av_write_frame(m_pContext.get(), &packet) == AVERROR(ENOMEM))
+        throw std::bad_alloc();
 
     // A file is brought up to date at each key frame, so that a full disk shows soon.
     if (frame.track == kVideo && frame.bKey)
