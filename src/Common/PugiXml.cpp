@@ -3,6 +3,27 @@
 #include "Common/XmlDocument.h"
 #include "Common/XmlWriters.h"
 
+#include <charconv>
+#include <limits>
+
+void WriteFloat(pugi::xml_attribute attribute, float value)
+{
+    char szText[32] = {};
+    std::to_chars(szText, szText + sizeof(szText) - 1, value, std::chars_format::general,
+                  std::numeric_limits<float>::max_digits10);
+    attribute.set_value(szText);
+}
+
+float ReadFloat(pugi::xml_attribute attribute)
+{
+    const std::string_view text = attribute.value();
+    const char* pEnd = text.data() + text.size();
+    float value = 0;
+    const std::from_chars_result result = std::from_chars(text.data(), pEnd, value);
+    // Whatever is not a plain number is left to pugixml, which is more lenient.
+    return result.ec == std::errc() && result.ptr == pEnd ? value : attribute.as_float();
+}
+
 bool NestsTooDeep(pugi::xml_node root)
 {
     struct DepthWalker : pugi::xml_tree_walker

@@ -7,6 +7,10 @@
 #include <string>
 #include <type_traits>
 
+/// pugixml's own forms of a float, but with a decimal point whatever locale the application has set.
+void WriteFloat(pugi::xml_attribute attribute, float value);
+float ReadFloat(pugi::xml_attribute attribute);
+
 /// One list of attributes serves an element's reader and its writer:
 ///
 ///     template <class Screen, class Visit>
@@ -33,6 +37,8 @@ struct AttributeWriter
             attribute.set_value(value.c_str());
         } else if constexpr (std::is_enum_v<T>) {
             attribute.set_value(static_cast<int>(value));
+        } else if constexpr (std::is_same_v<T, float>) {
+            WriteFloat(attribute, value);
         } else {
             attribute.set_value(value);
         }
@@ -41,25 +47,30 @@ struct AttributeWriter
     pugi::xml_node node;
 };
 
+template <class T>
+void ReadAttribute(pugi::xml_attribute attribute, T& value)
+{
+    if constexpr (std::is_array_v<T>)
+        CopyText(value, attribute.value());
+    else if constexpr (std::is_same_v<T, std::string>)
+        value = attribute.value();
+    else if constexpr (std::is_same_v<T, bool>)
+        value = attribute.as_bool();
+    else if constexpr (std::is_floating_point_v<T>)
+        value = ReadFloat(attribute);
+    else if constexpr (std::is_unsigned_v<T>)
+        value = static_cast<T>(sizeof(T) > sizeof(int) ? attribute.as_ullong() : attribute.as_uint());
+    else
+        value = static_cast<T>(sizeof(T) > sizeof(int) ? attribute.as_llong() : attribute.as_int());
+}
+
 /// A missing attribute reads as 0, false or the empty text.
 struct AttributeReader
 {
     template <class T>
     void operator()(const char* szName, T& value) const
     {
-        const pugi::xml_attribute attribute = node.attribute(szName);
-        if constexpr (std::is_array_v<T>)
-            CopyText(value, attribute.value());
-        else if constexpr (std::is_same_v<T, std::string>)
-            value = attribute.value();
-        else if constexpr (std::is_same_v<T, bool>)
-            value = attribute.as_bool();
-        else if constexpr (std::is_floating_point_v<T>)
-            value = attribute.as_float();
-        else if constexpr (std::is_unsigned_v<T>)
-            value = static_cast<T>(sizeof(T) > sizeof(int) ? attribute.as_ullong() : attribute.as_uint());
-        else
-            value = static_cast<T>(sizeof(T) > sizeof(int) ? attribute.as_llong() : attribute.as_int());
+        ReadAttribute(node.attribute(szName), value);
     }
 
     pugi::xml_node node;
