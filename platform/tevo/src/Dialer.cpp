@@ -28,7 +28,7 @@ std::vector<tcp::endpoint> LookUp(const std::string& strHost, uint16_t nPort)
 
 Dialer::Attempt& Dialer::Dial(const std::string& strHost, int nPort)
 {
-    Attempt& attempt = m_attempts.emplace_back(Attempt{tcp::socket(*m_pContext)});
+    Attempt& attempt = m_attempts.emplace_back(*m_pContext);
     if (strHost.empty() || nPort <= 0 || nPort > std::numeric_limits<uint16_t>::max()) {
         attempt.progress = Progress::Failed;
         return attempt;

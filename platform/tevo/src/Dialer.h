@@ -27,6 +27,8 @@ public:
 
     struct Attempt
     {
+        explicit Attempt(asio::io_context& context) : socket(context) {}
+
         asio::ip::tcp::socket socket;
         Progress progress = Progress::Pending;
     };
