@@ -1,91 +1,133 @@
 #pragma once
 
+#include "Common/Cursor.h"
+
 #include <algorithm>
-#include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
-/// The children of a document object. A pointer to one stays valid until that child is deleted.
+/// A list of a scheme document: it owns its elements, keeps their order and their addresses, and
+/// carries the cursor of its first.../next... pair.
 template <class T>
-using OwnedList = std::vector<std::unique_ptr<T>>;
-
-namespace owned {
-
-/// Null for a position outside the list.
-template <class T>
-T* At(const OwnedList<T>& items, int nPosition)
+class OwnedList
 {
-    return nPosition >= 0 && static_cast<size_t>(nPosition) < items.size() ? items[nPosition].get() : nullptr;
-}
+public:
+    using Items = std::vector<std::unique_ptr<T>>;
 
-template <class T, class Predicate>
-T* Find(const OwnedList<T>& items, Predicate matches)
-{
-    const auto it =
-        std::find_if(items.begin(), items.end(), [&](const auto& pItem) { return matches(*pItem); });
-    return it == items.end() ? nullptr : it->get();
-}
-
-/// Takes the child over and hands it back; null is not appended.
-template <class T>
-T* Append(OwnedList<T>& items, std::unique_ptr<T> pItem)
-{
-    return pItem ? items.emplace_back(std::move(pItem)).get() : nullptr;
-}
-
-/// Appends children constructed from the numbers 0 to nCount - 1.
-template <class T>
-void AppendNumbered(OwnedList<T>& items, int nCount)
-{
-    for (int i = 0; i < nCount; ++i)
-        items.push_back(std::make_unique<T>(i));
-}
-
-/// Deletes this child; false when it is null or not in the list.
-template <class T>
-bool Erase(OwnedList<T>& items, const T* pChild)
-{
-    const auto it =
-        std::find_if(items.begin(), items.end(), [&](const auto& pItem) { return pItem.get() == pChild; });
-    if (!pChild || it == items.end())
-        return false;
-    items.erase(it);
-    return true;
-}
-
-template <class T, class Predicate>
-void EraseAll(OwnedList<T>& items, Predicate matches)
-{
-    items.erase(
-        std::remove_if(items.begin(), items.end(), [&](const auto& pItem) { return matches(*pItem); }),
-        items.end());
-}
-
-/// A clone() of each child; empty slots are left out.
-template <class T>
-OwnedList<T> CloneAll(const OwnedList<T>& items)
-{
-    OwnedList<T> clones;
-    for (const auto& pItem : items) {
-        if (pItem)
-            clones.push_back(pItem->clone());
+    template <class... Args>
+    T* Emplace(Args&&... args)
+    {
+        return m_items.emplace_back(std::make_unique<T>(std::forward<Args>(args)...)).get();
     }
-    return clones;
-}
 
-/// Replaces the children by nCount numbered ones, of which the first copy() the source's in order. False, and
-/// nothing is changed, when the source has more than nCount. The source may be the list itself.
-template <class T>
-bool CopyIntoNumbered(OwnedList<T>& items, int nCount, const OwnedList<T>& source)
-{
-    if (nCount < static_cast<int>(source.size()))
-        return false;
-    OwnedList<T> copies;
-    AppendNumbered(copies, nCount);
-    for (size_t i = 0; i < source.size(); ++i)
-        copies[i]->copy(source[i].get());
-    items = std::move(copies);
-    return true;
-}
+    /// -1 for null, else 0.
+    int Add(std::unique_ptr<T> pItem)
+    {
+        if (!pItem)
+            return -1;
+        m_items.push_back(std::move(pItem));
+        return 0;
+    }
 
-} // namespace owned
+    /// The same, but gives the element back.
+    T* Adopt(std::unique_ptr<T> pItem) { return Add(std::move(pItem)) == 0 ? m_items.back().get() : nullptr; }
+
+    /// Appends elements constructed from the numbers 0 to nCount - 1.
+    void AddNumbered(int nCount)
+    {
+        for (int i = 0; i < nCount; ++i)
+            Emplace(i);
+    }
+
+    /// A clone() of each element; empty slots are left out.
+    OwnedList Clones() const
+    {
+        OwnedList clones;
+        for (const auto& pItem : m_items) {
+            if (pItem)
+                clones.m_items.push_back(pItem->clone());
+        }
+        return clones;
+    }
+
+    /// Replaces the elements by nCount numbered ones, of which the first copy() the source's in order; the
+    /// source may be this very list. -1, and nothing is changed, when the source has more than nCount, else
+    /// 0.
+    int CopyIntoNumbered(int nCount, const OwnedList& source)
+    {
+        if (nCount < source.Count())
+            return -1;
+        OwnedList copies;
+        copies.AddNumbered(nCount);
+        for (int i = 0; i < source.Count(); ++i)
+            copies.At(i)->copy(source.At(i));
+        *this = std::move(copies);
+        return 0;
+    }
+
+    void AddClonesOf(const OwnedList& source)
+    {
+        // By index and with the count fixed, since the source may be this very list.
+        for (size_t i = 0, nCount = source.m_items.size(); i < nCount; ++i)
+            m_items.push_back(source.m_items[i]->clone());
+    }
+
+    int Count() const { return static_cast<int>(m_items.size()); }
+
+    /// Null for a position outside the list.
+    T* At(int nPosition) const
+    {
+        return nPosition >= 0 && nPosition < Count() ? m_items[nPosition].get() : nullptr;
+    }
+
+    /// The first match, or null.
+    template <class Match>
+    T* Find(Match match) const
+    {
+        const auto it = Position(match);
+        return it == m_items.end() ? nullptr : it->get();
+    }
+
+    /// Deletes one element; -1 when it is not in the list, as null never is, else 0.
+    int Erase(const T* pItem)
+    {
+        const auto it = Position([pItem](const T& item) { return &item == pItem; });
+        if (it == m_items.end())
+            return -1;
+        m_items.erase(it);
+        return 0;
+    }
+
+    template <class Match>
+    void EraseAll(Match match)
+    {
+        const auto matches = [&](const std::unique_ptr<T>& pItem) { return match(*pItem); };
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(), matches), m_items.end());
+    }
+
+    void Clear()
+    {
+        m_items.clear();
+        m_cursor.Reset();
+    }
+
+    T* First() { return m_cursor.First(m_items); }
+    T* Next() { return m_cursor.Next(m_items); }
+
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+    Items& items() { return m_items; }
+    const Items& items() const { return m_items; }
+
+private:
+    template <class Match>
+    auto Position(Match match) const
+    {
+        return std::find_if(m_items.begin(), m_items.end(), [&](const auto& pItem) { return match(*pItem); });
+    }
+
+    Items m_items;
+    Cursor<> m_cursor;
+};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonitorScheme/OwnedList.h"
+#include "Common/OwnedList.h"
 #include "MonitorScheme/XMLItemTask.h"
 
 /// A timed plan, whose items schedule tasks by their ids.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonitorScheme/OwnedList.h"
+#include "Common/OwnedList.h"
 #include "MonitorScheme/XMLSplitWindow.h"
 
 #include <cstdint>

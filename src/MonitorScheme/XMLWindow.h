@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MonitorScheme/OwnedList.h"
+#include "Common/OwnedList.h"
 #include "MonitorScheme/XMLChannel.h"
 
 /// One window of a task, with the channels that it shows in turn.

@@ -47,12 +47,12 @@ TVWallChannel* TVWallChannelList::addChannel(
 
 TVWallChannel* TVWallChannelList::addChannel(const TVWallAddChannelInfo& info)
 {
-    return owned::Append(_channels, std::make_unique<TVWallChannel>(info));
+    return _channels.Emplace(info);
 }
 
 int TVWallChannelList::addChannel(std::unique_ptr<TVWallChannel> pChannel)
 {
-    return owned::Append(_channels, std::move(pChannel)) ? 0 : -1;
+    return _channels.Add(std::move(pChannel));
 }
 
 int TVWallChannelList::delChannel(const char* id)
@@ -61,11 +61,11 @@ int TVWallChannelList::delChannel(const char* id)
         return -1;
     const std::string_view key = ViewOf(id).substr(0, sizeof(TVWallChannel::_id) - 1);
     const auto hasId = [key](const TVWallChannel& channel) { return ViewOf(channel._id) == key; };
-    return owned::Erase(_channels, owned::Find(_channels, hasId)) ? 0 : -1;
+    return _channels.Erase(_channels.Find(hasId));
 }
 
 TVWallChannel* TVWallChannelList::cycleNextChannel(const char* currId)
 {
-    return ViewOf(currId).empty() ? _cycle_chnl_entry.First(_channels)
-                                  : _cycle_chnl_entry.CycleNext(_channels);
+    return ViewOf(currId).empty() ? _cycle_chnl_entry.First(_channels.items())
+                                  : _cycle_chnl_entry.CycleNext(_channels.items());
 }

@@ -24,21 +24,20 @@ public:
 
     /// Deletes the first channel with this id, cut as the stored ones are; -1 when there is none.
     int delChannel(const char* id);
-    void clearChannels() { _channels.clear(); }
+    void clearChannels() { _channels.Clear(); }
 
-    int getChannelNum() const { return static_cast<int>(_channels.size()); }
+    int getChannelNum() const { return _channels.Count(); }
     const OwnedList<TVWallChannel>& channels() const { return _channels; }
 
-    TVWallChannel* firstChannel() { return _current_chnl_entry.First(_channels); }
-    TVWallChannel* nextChannel() { return _current_chnl_entry.Next(_channels); }
+    TVWallChannel* firstChannel() { return _channels.First(); }
+    TVWallChannel* nextChannel() { return _channels.Next(); }
     /// The next channel of the tour. An empty currId restarts the tour; what else it says does not matter.
     TVWallChannel* cycleNextChannel(const char* currId);
 
 protected:
-    void copyChannels(const TVWallChannelList& source) { _channels = owned::CloneAll(source._channels); }
+    void copyChannels(const TVWallChannelList& source) { _channels = source._channels.Clones(); }
 
 private:
     OwnedList<TVWallChannel> _channels;
-    Cursor<> _current_chnl_entry;
     Cursor<> _cycle_chnl_entry;
 };

@@ -51,7 +51,7 @@ void TVWallChnlExtern::DeleteExtChnl(const char* chnlId)
     // The index is built anew, so that it holds no deleted entry even if a caller has rewritten an id.
     _firstById.clear();
     const std::string key = KeyOf(chnlId);
-    owned::EraseAll(_chnlInfos, [&](const TVWallChnlInfo& entry) { return ViewOf(entry._id) == key; });
+    _chnlInfos.EraseAll([&](const TVWallChnlInfo& entry) { return ViewOf(entry._id) == key; });
     for (const auto& pEntry : _chnlInfos)
         _firstById.emplace(ViewOf(pEntry->_id), pEntry.get());
 }
@@ -59,14 +59,15 @@ void TVWallChnlExtern::DeleteExtChnl(const char* chnlId)
 void TVWallChnlExtern::clearExtChn()
 {
     _firstById.clear();
-    _chnlInfos.clear();
+    _chnlInfos.Clear();
 }
 
 int TVWallChnlExtern::copy(const TVWallChnlExtern* pSource)
 {
     if (!pSource)
         return -1;
-    for (auto& pClone : owned::CloneAll(pSource->_chnlInfos))
+    OwnedList<TVWallChnlInfo> clones = pSource->_chnlInfos.Clones();
+    for (auto& pClone : clones.items())
         append(std::move(pClone));
     return 0;
 }
@@ -82,7 +83,7 @@ TVWallChnlInfo* TVWallChnlExtern::append(std::unique_ptr<TVWallChnlInfo> pEntry)
 {
     const std::string key = KeyOf(ViewOf(pEntry->_id));
     CopyText(pEntry->_id, key);
-    TVWallChnlInfo* pAdded = owned::Append(_chnlInfos, std::move(pEntry));
+    TVWallChnlInfo* pAdded = _chnlInfos.Adopt(std::move(pEntry));
     _firstById.emplace(key, pAdded);
     return pAdded;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/Cursor.h"
 #include "Common/OwnedList.h"
 #include "TVWallScheme/TVWallChnlInfo.h"
 
@@ -19,15 +18,15 @@ public:
 
     TVWallChnlInfo* getChnlIfno(const char* chnlId);
     bool isChnlExist(const char* chnlId) { return getChnlIfno(chnlId) != nullptr; }
-    int getChnlInfoSize() const { return static_cast<int>(_chnlInfos.size()); }
+    int getChnlInfoSize() const { return _chnlInfos.Count(); }
 
     /// Removes every entry with this id.
     void DeleteExtChnl(const char* chnlId);
     void clearExtChn();
 
     const OwnedList<TVWallChnlInfo>& chnlInfos() const { return _chnlInfos; }
-    TVWallChnlInfo* firstChnlInfoItem() { return _current_chnle_info_entry.First(_chnlInfos); }
-    TVWallChnlInfo* nextChnlInfoItem() { return _current_chnle_info_entry.Next(_chnlInfos); }
+    TVWallChnlInfo* firstChnlInfoItem() { return _chnlInfos.First(); }
+    TVWallChnlInfo* nextChnlInfoItem() { return _chnlInfos.Next(); }
 
     /// Appends all the source's entries, also those whose id is already there; -1 for null.
     int copy(const TVWallChnlExtern* pSource);
@@ -39,5 +38,4 @@ private:
     OwnedList<TVWallChnlInfo> _chnlInfos;
     /// The first entry of each id, so that filling the table takes linear time.
     std::unordered_map<std::string, TVWallChnlInfo*> _firstById;
-    Cursor<> _current_chnle_info_entry;
 };

@@ -21,26 +21,26 @@ TVWallTask* TVWallMonitorScheme::addTask(const char* name, int screenTVCount, ui
 
 TVWallTask* TVWallMonitorScheme::getTask(int taskId)
 {
-    return owned::Find(_tasks, [taskId](const TVWallTask& task) { return task.getId() == taskId; });
+    return _tasks.Find([taskId](const TVWallTask& task) { return task.getId() == taskId; });
 }
 
 TVWallTask* TVWallMonitorScheme::getTask(const char* name)
 {
     if (!name)
         return nullptr;
-    return owned::Find(_tasks, [name](const TVWallTask& task) { return ViewOf(task.info().name) == name; });
+    return _tasks.Find([name](const TVWallTask& task) { return ViewOf(task.info().name) == name; });
 }
 
 int TVWallMonitorScheme::eraseTask(const TVWallTask* pTask, bool bDelProj)
 {
     if (pTask && bDelProj)
         delTaskInProjects(pTask->getId());
-    return owned::Erase(_tasks, pTask) ? 0 : -1;
+    return _tasks.Erase(pTask);
 }
 
 void TVWallMonitorScheme::clearTasks()
 {
-    _tasks.clear();
+    _tasks.Clear();
     _taskId = 0;
 }
 
@@ -58,19 +58,19 @@ TVWallProject* TVWallMonitorScheme::addProject(const char* name, TVWALL_PROJECT_
 
 TVWallProject* TVWallMonitorScheme::addProject(std::unique_ptr<TVWallProject> project)
 {
-    return owned::Append(_projects, std::move(project));
+    return _projects.Adopt(std::move(project));
 }
 
 TVWallProject* TVWallMonitorScheme::getProject(const char* name)
 {
-    return owned::Find(_projects, [name](const TVWallProject& project) { return project.hasName(name); });
+    return _projects.Find([name](const TVWallProject& project) { return project.hasName(name); });
 }
 
 int TVWallMonitorScheme::delProject(const char* name)
 {
     if (!name)
         return -1;
-    owned::Erase(_projects, getProject(name));
+    _projects.Erase(getProject(name));
     return 0;
 }
 

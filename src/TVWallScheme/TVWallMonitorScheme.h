@@ -26,7 +26,7 @@ public:
     TVWallTask* addTask(const char* name, int screenTVCount, uint32_t tvWallCfgId, int taskType,
                         int nAlarmTime);
     /// The task keeps its id, and the id counter does not learn of it.
-    TVWallTask* addTask(std::unique_ptr<TVWallTask> task) { return owned::Append(_tasks, std::move(task)); }
+    TVWallTask* addTask(std::unique_ptr<TVWallTask> task) { return _tasks.Adopt(std::move(task)); }
     TVWallTask* getTask(int taskId);
     TVWallTask* getTask(const char* name);
     bool isTaskExist(const char* name) { return getTask(name) != nullptr; }
@@ -35,8 +35,8 @@ public:
     int delTask(const char* name, bool bDelProj) { return eraseTask(getTask(name), bDelProj); }
     /// Ids start at 0 again.
     void clearTasks();
-    TVWallTask* firstTask() { return _current_task_entry.First(_tasks); }
-    TVWallTask* nextTask() { return _current_task_entry.Next(_tasks); }
+    TVWallTask* firstTask() { return _tasks.First(); }
+    TVWallTask* nextTask() { return _tasks.Next(); }
     void getAllTask(std::list<TVWallTask*>& tasks);
 
     // Projects
@@ -48,9 +48,9 @@ public:
     bool isProjectExist(const char* name) { return getProject(name) != nullptr; }
     /// -1 for a null name only.
     int delProject(const char* name);
-    void clearProjects() { _projects.clear(); }
-    TVWallProject* firstProject() { return _current_project_entry.First(_projects); }
-    TVWallProject* nextProject() { return _current_project_entry.Next(_projects); }
+    void clearProjects() { _projects.Clear(); }
+    TVWallProject* firstProject() { return _projects.First(); }
+    TVWallProject* nextProject() { return _projects.Next(); }
     void delTaskInProjects(int taskId);
 
     // External channels: see TVWallChnlExtern.
@@ -114,9 +114,7 @@ private:
     static bool copyTaskWithProject(const TVWallTask* pTask, TVWallMonitorScheme* pDestScheme);
 
     OwnedList<TVWallProject> _projects;
-    Cursor<> _current_project_entry;
     OwnedList<TVWallTask> _tasks;
-    Cursor<> _current_task_entry;
     TVWallChnlExtern _chnlExtern;
     std::set<std::string> _decodeMap;
     Cursor<std::string> _decodeId_entery;

@@ -14,25 +14,24 @@ bool TVWallProject::hasName(const char* name) const
 
 TVWallItemTask* TVWallProject::addTaskItem(int taskId, int beginTime, uint32_t endTime, uint32_t span)
 {
-    const TVWallItemTask item{taskId, beginTime, endTime, static_cast<int>(span)};
-    return owned::Append(_tasks, item.clone());
+    return _tasks.Emplace(TVWallItemTask{taskId, beginTime, endTime, static_cast<int>(span)});
 }
 
 TVWallItemTask* TVWallProject::getTaskItem(int taskId, uint32_t beginTime)
 {
-    return owned::Find(_tasks, [=](const TVWallItemTask& item) {
+    return _tasks.Find([=](const TVWallItemTask& item) {
         return item._id == taskId && static_cast<uint32_t>(item._beginTime) == beginTime;
     });
 }
 
 int TVWallProject::delTaskItem(int taskId, uint32_t beginTime)
 {
-    return owned::Erase(_tasks, getTaskItem(taskId, beginTime)) ? 0 : -1;
+    return _tasks.Erase(getTaskItem(taskId, beginTime));
 }
 
 int TVWallProject::delTaskItem(int taskId)
 {
-    owned::EraseAll(_tasks, [taskId](const TVWallItemTask& item) { return item._id == taskId; });
+    _tasks.EraseAll([taskId](const TVWallItemTask& item) { return item._id == taskId; });
     return 0;
 }
 
@@ -42,7 +41,7 @@ int TVWallProject::copy(const TVWallProject* srcProj)
         return -1;
     CopyText(_name, srcProj->_name);
     m_type = srcProj->m_type;
-    _tasks = owned::CloneAll(srcProj->_tasks);
+    _tasks = srcProj->_tasks.Clones();
     return 0;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Common/Cursor.h"
 #include "Common/OwnedList.h"
 #include "TVWallScheme/TVWallItemTask.h"
 
@@ -31,11 +30,11 @@ public:
     int delTaskItem(int taskId, uint32_t beginTime);
     /// Deletes every item of the task; always 0.
     int delTaskItem(int taskId);
-    void clearTaskItems() { _tasks.clear(); }
+    void clearTaskItems() { _tasks.Clear(); }
 
     const OwnedList<TVWallItemTask>& taskItems() const { return _tasks; }
-    TVWallItemTask* firstTaskItem() { return _current_task_entry.First(_tasks); }
-    TVWallItemTask* nextTaskItem() { return _current_task_entry.Next(_tasks); }
+    TVWallItemTask* firstTaskItem() { return _tasks.First(); }
+    TVWallItemTask* nextTaskItem() { return _tasks.Next(); }
 
     /// -1 for null.
     int copy(const TVWallProject* srcProj);
@@ -45,5 +44,4 @@ private:
     char _name[256] = {};
     TVWALL_PROJECT_TYPE m_type = TIMING_PROJECT;
     OwnedList<TVWallItemTask> _tasks;
-    Cursor<> _current_task_entry;
 };

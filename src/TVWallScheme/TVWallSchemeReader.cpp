@@ -242,11 +242,11 @@ int TVWallMonitorScheme::parseXmlInside(const pugi::xml_document& doc)
     OwnedList<TVWallTask> tasks;
     TaskReader reader(PaneChoice::ByOrder);
     for (const pugi::xml_node element : root.child("Tasks").children("Task")) {
-        tasks.push_back(std::make_unique<TVWallTask>(element.attribute("id").as_int()));
-        if (!reader.ReadTask(element, *tasks.back()))
+        if (!reader.ReadTask(element, *tasks.Emplace(element.attribute("id").as_int())))
             return _errorMsg.Fail(XML_ERROR_FAILED, kTooLarge);
     }
-    std::move(tasks.begin(), tasks.end(), std::back_inserter(_tasks));
+    for (auto& pTask : tasks.items())
+        _tasks.Add(std::move(pTask));
     // The counter only rises, and passes the tasks that were here before too: no id is given out twice.
     for (const auto& pTask : _tasks)
         _taskId = std::max(_taskId, int64_t{pTask->getId()} + 1);

@@ -82,7 +82,7 @@ void WriteExternalChannel(pugi::xml_node parent, const TVWallChnlInfo& entry)
 template <class T, class Write>
 void WriteSection(pugi::xml_node root, const char* szName, const OwnedList<T>& items, Write write)
 {
-    if (items.empty())
+    if (items.Count() == 0)
         return;
     const pugi::xml_node section = root.append_child(szName);
     for (const auto& pItem : items)

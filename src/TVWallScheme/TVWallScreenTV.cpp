@@ -31,19 +31,20 @@ int TVWallScreenTV::addCombinedScreenInfo(const TVWallCombinedScreen& combined)
 
 int TVWallScreenTV::createSubTv(int count)
 {
-    owned::AppendNumbered(_subtvs, count);
+    _subtvs.AddNumbered(count);
     return 0;
 }
 
 int TVWallScreenTV::delSubTv(int subTvIdx)
 {
     const auto hasId = [subTvIdx](const TVWallSubTV& pane) { return pane.getSubTVID() == subTvIdx; };
-    return owned::Erase(_subtvs, owned::Find(_subtvs, hasId)) ? 0 : -1;
+    return _subtvs.Erase(_subtvs.Find(hasId));
 }
 
 TVWallSubTV* TVWallScreenTV::cycleNextSubTv(int subTvIdx)
 {
-    return subTvIdx < 1 ? _cycle_subtv_entry.First(_subtvs) : _cycle_subtv_entry.CycleNext(_subtvs);
+    return subTvIdx < 1 ? _cycle_subtv_entry.First(_subtvs.items())
+                        : _cycle_subtv_entry.CycleNext(_subtvs.items());
 }
 
 int TVWallScreenTV::copy(const TVWallScreenTV* srcScreen)
@@ -51,7 +52,7 @@ int TVWallScreenTV::copy(const TVWallScreenTV* srcScreen)
     if (!srcScreen)
         return -1;
     _info = srcScreen->_info;
-    return owned::CopyIntoNumbered(_subtvs, _info.splitNum, srcScreen->_subtvs) ? 0 : -1;
+    return _subtvs.CopyIntoNumbered(_info.splitNum, srcScreen->_subtvs);
 }
 
 std::unique_ptr<TVWallScreenTV> TVWallScreenTV::clone() const

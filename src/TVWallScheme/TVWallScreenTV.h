@@ -62,14 +62,14 @@ public:
     /// Appends panes with the ids 0 to count - 1 to those already there.
     int createSubTv(int count);
     /// By position.
-    TVWallSubTV* getSubTv(int idx) { return owned::At(_subtvs, idx); }
+    TVWallSubTV* getSubTv(int idx) { return _subtvs.At(idx); }
     /// By id; -1 when no pane has it.
     int delSubTv(int subTvIdx);
-    void clearSubTvs() { _subtvs.clear(); }
+    void clearSubTvs() { _subtvs.Clear(); }
 
     const OwnedList<TVWallSubTV>& subTvs() const { return _subtvs; }
-    TVWallSubTV* firstSubTv() { return _current_subtv_entry.First(_subtvs); }
-    TVWallSubTV* nextSubTv() { return _current_subtv_entry.Next(_subtvs); }
+    TVWallSubTV* firstSubTv() { return _subtvs.First(); }
+    TVWallSubTV* nextSubTv() { return _subtvs.Next(); }
     /// The next pane of the tour. A subTvIdx below 1 restarts the tour; its value does not matter otherwise.
     TVWallSubTV* cycleNextSubTv(int subTvIdx);
 
@@ -84,6 +84,5 @@ private:
     int _screenNo;
     TVWallScreenTVInfo _info;
     OwnedList<TVWallSubTV> _subtvs;
-    Cursor<> _current_subtv_entry;
     Cursor<> _cycle_subtv_entry;
 };

@@ -17,7 +17,7 @@ int TVWallSubTV::setSubTVInfo(const TVWallSubTVInfo& info)
 
 int TVWallSubTV::createSubWin(int count)
 {
-    owned::AppendNumbered(_subWins, count);
+    _subWins.AddNumbered(count);
     return 0;
 }
 
@@ -26,7 +26,7 @@ int TVWallSubTV::delSubWin(int subWinIdx)
     const auto hasId = [subWinIdx](const TVWallSubWindow& window) {
         return window.getSubWinID() == subWinIdx;
     };
-    return owned::Erase(_subWins, owned::Find(_subWins, hasId)) ? 0 : -1;
+    return _subWins.Erase(_subWins.Find(hasId));
 }
 
 int TVWallSubTV::copy(const TVWallSubTV* srcSubTV)
@@ -35,7 +35,7 @@ int TVWallSubTV::copy(const TVWallSubTV* srcSubTV)
         return -1;
     _info = srcSubTV->_info;
     copyChannels(*srcSubTV);
-    return owned::CopyIntoNumbered(_subWins, _info.subWinNum, srcSubTV->_subWins) ? 0 : -1;
+    return _subWins.CopyIntoNumbered(_info.subWinNum, srcSubTV->_subWins);
 }
 
 std::unique_ptr<TVWallSubTV> TVWallSubTV::clone() const

@@ -37,14 +37,14 @@ public:
     /// Appends windows with the ids 0 to count - 1 to those already there.
     int createSubWin(int count);
     /// By position, despite the name.
-    TVWallSubWindow* getSubWinById(int idx) { return owned::At(_subWins, idx); }
+    TVWallSubWindow* getSubWinById(int idx) { return _subWins.At(idx); }
     /// By id; -1 when no window has it.
     int delSubWin(int subWinIdx);
-    void clearSubWins() { _subWins.clear(); }
+    void clearSubWins() { _subWins.Clear(); }
 
     const OwnedList<TVWallSubWindow>& subWins() const { return _subWins; }
-    TVWallSubWindow* firstSubWin() { return _current_subwin_entry.First(_subWins); }
-    TVWallSubWindow* nextSubWin() { return _current_subwin_entry.Next(_subWins); }
+    TVWallSubWindow* firstSubWin() { return _subWins.First(); }
+    TVWallSubWindow* nextSubWin() { return _subWins.Next(); }
 
     /// Takes the source's settings and channels, then makes subWinNum windows, numbered anew, with the
     /// channels of the source's. The pane keeps its id. -1 for null, and, with the windows left as they were,
@@ -57,5 +57,4 @@ private:
     int _id;
     TVWallSubTVInfo _info;
     OwnedList<TVWallSubWindow> _subWins;
-    Cursor<> _current_subwin_entry;
 };

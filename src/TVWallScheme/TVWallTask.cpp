@@ -38,8 +38,8 @@ void TVWallTask::setDes(const char* des, int len)
 
 int TVWallTask::createScreenTVs(int screenTVCount)
 {
-    _screenTV.clear();
-    owned::AppendNumbered(_screenTV, screenTVCount);
+    _screenTV.Clear();
+    _screenTV.AddNumbered(screenTVCount);
     _info.screenNum = screenTVCount;
     return 0;
 }
@@ -48,7 +48,7 @@ int TVWallTask::addScreenTVToTask(const TVWallScreenTV* pScreen)
 {
     if (!pScreen)
         return -1;
-    _screenTV.push_back(pScreen->clone());
+    _screenTV.items().push_back(pScreen->clone());
     return getScreenTVCount() - 1;
 }
 
@@ -57,7 +57,7 @@ int TVWallTask::copy(const TVWallTask* src)
     if (!src)
         return -1;
     _info = src->_info;
-    _screenTV = owned::CloneAll(src->_screenTV);
+    _screenTV = src->_screenTV.Clones();
     return 0;
 }
 

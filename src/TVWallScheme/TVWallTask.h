@@ -47,9 +47,9 @@ public:
     /// Appends a clone and returns its slot, which stays empty when the screen cannot be cloned; -1 for null.
     int addScreenTVToTask(const TVWallScreenTV* pScreen);
     /// Null also for an empty slot.
-    TVWallScreenTV* getScreenTV(int idx) { return owned::At(_screenTV, idx); }
-    int getScreenTVCount() const { return static_cast<int>(_screenTV.size()); }
-    void clearScreenTVs() { _screenTV.clear(); }
+    TVWallScreenTV* getScreenTV(int idx) { return _screenTV.At(idx); }
+    int getScreenTVCount() const { return _screenTV.Count(); }
+    void clearScreenTVs() { _screenTV.Clear(); }
     /// A slot may be empty.
     const OwnedList<TVWallScreenTV>& screenSlots() const { return _screenTV; }
 

@@ -51,7 +51,7 @@ TEST(SchemeDocument, DeletingATaskTakesItsItemsOnRequest)
     EXPECT_EQ(scheme.delTask(0, true), -1);
     EXPECT_EQ(scheme.delTask("b", true), 0);
     EXPECT_EQ(scheme.firstTask(), nullptr);
-    EXPECT_EQ(project.taskItems().size(), 2U);
+    EXPECT_EQ(project.taskItems().Count(), 2);
 
     EXPECT_EQ(project.delTaskItem(0, UINT32_MAX), 0);
     EXPECT_EQ(project.delTaskItem(0, UINT32_MAX), -1);
@@ -140,7 +140,7 @@ TEST(SchemeDocument, ProjectIsCopiedOutUpToItsFirstMissingTask)
     EXPECT_FALSE(source.getSchemeFromPrjName("P", &dest));
     EXPECT_THAT(TaskIds(dest), ElementsAre(1));
     EXPECT_EQ(dest.getProject("P")->getType(), RELATIVE_TIME_PROJECT);
-    EXPECT_EQ(dest.getProject("P")->taskItems().size(), 3U);
+    EXPECT_EQ(dest.getProject("P")->taskItems().Count(), 3);
 
     project.delTaskItem(5);
     EXPECT_TRUE(source.getSchemeFromPrjName("P", &dest));

@@ -144,7 +144,7 @@ TEST_F(SchemeReader, PanesAreChosenByOrderInADocumentAndByIdInASingleTask)
     ASSERT_EQ(Read(InTasks(strTask)), 0);
     EXPECT_THAT(PaneIdsAndNames(*m_scheme.getTask(8)),
                 ElementsAre(Pair(3, "a"), Pair(7, "b"), Pair(2, ""), Pair(3, "")));
-    EXPECT_EQ(m_scheme.getTask(8)->getScreenTV(1)->subTvs().size(), 1U);
+    EXPECT_EQ(m_scheme.getTask(8)->getScreenTV(1)->subTvs().Count(), 1);
 
     TVWallTask task(1);
     ASSERT_EQ(task.fromStream(strTask.c_str()), 0);
