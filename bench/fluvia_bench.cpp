@@ -20,7 +20,7 @@ constexpr int kVideoFrames = 25 * 3600;
 constexpr int kAllFrames = kVideoFrames + kVideoFrames * 5 / 4;
 
 /// What libavformat keeps for each frame of an MP4, in an array that it grows in small steps.
-constexpr double kIndexEntryBytes = 72;
+constexpr double kIndexEntryBytes = 64;
 
 void WriteStream(const fs::path& path, int nBlocks)
 {
