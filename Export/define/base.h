@@ -20,3 +20,19 @@ enum orvex_stream_type_e : int32_t
     ORVEX_CORE_STREAMTYPE_THIRD = 3,
     ORVEX_CORE_STREAMTYPE_SIGNAL = 5,
 };
+
+/// How media travels from the server.
+enum orvex_trans_type_e : int32_t
+{
+    ORVEX_CORE_TRANSTYPE_UDP = 0,
+    ORVEX_CORE_TRANSTYPE_TCP = 1,
+};
+
+/// Receives the media of a stream, on a media thread of the platform client.
+/// @param nSeq       the sequence that the open call handed out
+/// @param nMediaType 1 live, 2 playback, 3 talk, 4 checkpoint, 5 call, 6 broadcast
+/// @param szNodeId   the camera or device
+/// @param szData     nDataLen bytes that belong to the library; valid, like szNodeId, during the call only
+typedef int32_t (*fMediaDataCallback)(int32_t nPDLLHandle, int32_t nSeq, int32_t nMediaType,
+                                      const char* szNodeId, int32_t nParamVal, char* szData, int32_t nDataLen,
+                                      void* pUserParam);

@@ -1,0 +1,8 @@
+/// @file
+/// The records, enumerations and callback types of the interface.
+#pragma once
+
+#include "define/base.h"
+#include "define/instance.h"
+#include "define/json.h"
+#include "define/session.h"

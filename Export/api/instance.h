@@ -1,0 +1,40 @@
+/// @file
+/// Creating and destroying instances; the log and the crash monitor.
+#pragma once
+
+#include "../define/instance.h"
+
+/// Creates and starts an instance. Handles count up from 1 and are never given out twice.
+/// @return 0; 1001 for another type than ::ORVEX_CORE_SDK_SERVER, which leaves nPDLLHandle as it was; 1005
+/// when
+///         the instance could not start, with nPDLLHandle set to -1.
+ORVEX_API int32_t ORVEX_Create(orvex_sdk_type_e nType, int32_t& nPDLLHandle);
+
+/// Destroys an instance. Calls that are running on other threads end with their own results first, and later
+/// ones get 1008. Open streams are closed and files being saved are finished. No callback of the instance
+/// runs after this has returned, so do not call it while holding a lock that one of your callbacks takes.
+/// @return 0; 1006 when it would have to wait for the very callback that it is called from. The instance then
+///         goes on working.
+ORVEX_API int32_t ORVEX_Destroy(int32_t nPDLLHandle);
+
+/// Sets up the log, which is off until then and is shared by all instances of the process. No password or
+/// token is ever written to it.
+/// @param szFilename the file to append to; null or empty for none
+/// @param bScreen    also write to standard error
+/// @param bDebugger  also write to syslog
+/// @return 0, also when the file cannot be opened, which is reported on standard error.
+ORVEX_API int32_t ORVEX_SetLog(int32_t nPDLLHandle, orvex_log_level_e nLevel, const char* szFilename,
+                               bool bScreen, bool bDebugger);
+
+/// Starts the process-wide crash monitor. A fatal signal then appends its number and a backtrace to the file
+/// before it goes on to the handler that was installed earlier, or to the default action.
+/// @return 0; 1009 for a name that is null, empty or too long for a path.
+ORVEX_API int32_t ORVEX_StartMonitor(int32_t nPDLLHandle, const char* szFilename);
+
+/// Hands settings to the platform client.
+/// @return the platform client's result; -1 for a null record.
+ORVEX_API int32_t ORVEX_SetParam(int32_t nPDLLHandle, ORVEXParam_t* pORVEXParam);
+
+/// Writes the text nLog, exactly as it is, to the log.
+/// @param ntype an ::orvex_log_type_e; with any other value nothing is written and the result is 0
+ORVEX_API int32_t ORVEX_WriteORVEXLog(int32_t nPDLLHandle, const char* nLog, int32_t ntype);

@@ -1,0 +1,71 @@
+// A tour of the library's main roads, on the public header alone.
+
+#include <orvex/ORVEX_Core.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int32_t kTimeoutMs = 10000;
+constexpr const char* kCamera = "1000001$1$0$0";
+
+void Check(const char* szStep, int32_t nResult)
+{
+    if (nResult != ORVEX_RET_SUCCESS) {
+        std::fprintf(stderr, "%s failed with %d\n", szStep, nResult);
+        std::exit(EXIT_FAILURE);
+    }
+}
+
+template <size_t N>
+void Fill(char (&field)[N], const char* szText)
+{
+    std::snprintf(field, N, "%s", szText);
+}
+
+const char* Setting(const char* szName)
+{
+    const char* szValue = std::getenv(szName);
+    return szValue ? szValue : "demo";
+}
+
+void LogIn(int32_t sdk)
+{
+    Login_Info_t login{};
+    Fill(login.szIp, "127.0.0.1");
+    login.nPort = 9000;
+    Fill(login.szUsername, Setting("ORVEX_SIM_USER"));
+    Fill(login.szPassword, Setting("ORVEX_SIM_PASSWORD"));
+    login.nProtocol = ORVEX_PROTOCOL_VERSION_II;
+    Check("login", ORVEX_Login(sdk, &login, kTimeoutMs));
+
+    ORVEX_UserInfo_t user{};
+    Check("user", ORVEX_GetUserInfo(sdk, user, kTimeoutMs));
+    std::printf("Logged in as %s (user %d of %s)\n", login.szUsername, user.iUserId, user.szCodeName);
+}
+
+// Organisation
+
+// Live video
+
+// Alarms
+
+// Camera control
+
+// TV walls
+
+// Switch tasks
+
+} // namespace
+
+int main()
+{
+    int32_t sdk = -1;
+    Check("create", ORVEX_Create(ORVEX_CORE_SDK_SERVER, sdk));
+    LogIn(sdk);
+
+    Check("logout", ORVEX_Logout(sdk, kTimeoutMs));
+    Check("destroy", ORVEX_Destroy(sdk));
+    std::puts("Logged out");
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <Calyx/FuncBase.h>
+#include <Calyx/Session.h>
+
+#include <json/forwards.h>
+
+namespace Orvex {
+
+/// The server that a JSON request goes to. The application may name any other.
+enum orvex_mdl_type_e : int
+{
+    ORVEX_MDL_CMS = 1,
+};
+
+enum generaljson_trantype_e : int
+{
+    GENERALJSON_TRAN_REQUEST = 0,
+};
+
+/// The central management server.
+class IORVEXGeneral : public IORVEXFuncBase
+{
+public:
+    // Session
+
+    virtual int Login(const Login_Info_t& login) = 0;
+    virtual int Login(const Login_Info_t& login, bool bSingle) = 0;
+    virtual int LoginWithEncryption(const Login_Info_t& login) = 0;
+    virtual int Logout(int nSequence) = 0;
+    virtual int ReconnectToCMS() = 0;
+    virtual int ChangeUserPassword(unsigned int nUserId, const char* szOld, const char* szNew) = 0;
+    virtual int GetUserOrgInfo() = 0;
+    virtual int QueryServerList() = 0;
+    virtual int SaveOptLog(const char* szCameraId, uint64_t nTime, int nType, const char* szDescription) = 0;
+    /// These three send nothing.
+    virtual int GetLocalIp(char* szAddress, int nSize) = 0;
+    virtual int MakeSequence() = 0;
+    virtual int SetSyncTimeOpen(bool bOpen) = 0;
+
+    // JSON channel
+
+    virtual int GeneralJsonTransport(Json::Value& request, orvex_mdl_type_e server,
+                                     generaljson_trantype_e kind) = 0;
+
+    // Organisation, devices and persons
+
+    // FTP
+
+    // User files
+
+    // Picture service
+
+    // Remote files and video sharing
+};
+
+} // namespace Orvex

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <Calyx/FuncBase.h>
+
+namespace Orvex {
+
+/// Live video.
+class IORVEXReal : public IORVEXFuncBase
+{
+public:
+};
+
+} // namespace Orvex

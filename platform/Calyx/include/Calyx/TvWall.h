@@ -1,0 +1,13 @@
+#pragma once
+
+#include <Calyx/FuncBase.h>
+
+namespace Orvex {
+
+/// TV walls.
+class IORVEXTvWall : public IORVEXFuncBase
+{
+public:
+};
+
+} // namespace Orvex

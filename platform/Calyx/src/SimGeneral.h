@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Module.h"
+
+#include <Calyx/General.h>
+
+namespace Orvex::sim {
+
+/// Each feature's operations are in its own SimGeneral_<feature>.cpp.
+class SimGeneral : public Module<IORVEXGeneral, ORVEX_FUNC_GENERAL>
+{
+public:
+    using Module::Module;
+
+    // Session
+
+    int Login(const Login_Info_t& login) override;
+    int Login(const Login_Info_t& login, bool bSingle) override;
+    int LoginWithEncryption(const Login_Info_t& login) override;
+    int Logout(int nSequence) override;
+    int ReconnectToCMS() override;
+    int ChangeUserPassword(unsigned int nUserId, const char* szOld, const char* szNew) override;
+    int GetUserOrgInfo() override;
+    int QueryServerList() override;
+    int SaveOptLog(const char* szCameraId, uint64_t nTime, int nType, const char* szDescription) override;
+    int GetLocalIp(char* szAddress, int nSize) override;
+    int MakeSequence() override;
+    int SetSyncTimeOpen(bool bOpen) override;
+
+    // JSON channel
+
+    int GeneralJsonTransport(Json::Value& request, orvex_mdl_type_e server,
+                             generaljson_trantype_e kind) override;
+
+    // Organisation, devices and persons
+
+    // FTP
+
+    // User files
+
+    // Picture service
+
+    // Remote files and video sharing
+
+private:
+    int SendLogin(Request request, const Login_Info_t& login);
+};
+
+} // namespace Orvex::sim

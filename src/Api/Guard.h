@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Common/ResultOf.h"
+#include "Instance/PDLLOrvex.h"
+#include "Instance/PDLLPublicFun.h"
+
+#include <orvex/ORVEX_Core.h>
+
+/// The body of an exported function: looks the handle up, keeps the instance alive during `call`, and lets no
+/// exception out.
+template <class Call>
+int32_t WithInstance(int32_t nPDLLHandle, Call call, const char* szExport = __builtin_FUNCTION())
+{
+    return ResultOf(szExport, [&]() -> int {
+        const InstanceLease lease = GetPDLLOrvex(nPDLLHandle);
+        return lease ? static_cast<int>(call(*lease)) : ORVEX_CORE_ERROR_INVALID_HANDLE;
+    });
+}
+
+/// The same for a function whose arguments need a check. A bad handle (1008) goes before bad arguments
+/// (1009).
+template <class Call>
+int32_t WithInstance(int32_t nPDLLHandle, bool bArgumentsValid, Call call,
+                     const char* szExport = __builtin_FUNCTION())
+{
+    const auto checked = [&](CPDLLOrvex& sdk) {
+        return bArgumentsValid ? static_cast<int>(call(sdk)) : ORVEX_CORE_ERROR_INVALID_PARAM;
+    };
+    return WithInstance(nPDLLHandle, checked, szExport);
+}
+
+/// The body of a callback setter.
+template <class Function>
+int32_t SetCallback(int32_t nPDLLHandle, int (CallbackRegistry::*setter)(Function, void*), Function fun,
+                    void* pUser)
+{
+    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) { return (sdk.Callbacks().*setter)(fun, pUser); });
+}
+
+/// Some functions declare an output as a constant reference. The caller's variable is written all the same.
+template <class T>
+T& AsOutput(const T& output)
+{
+    return const_cast<T&>(output);
+}

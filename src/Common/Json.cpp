@@ -1,0 +1,69 @@
+#include "Common/Json.h"
+
+#include <json/reader.h>
+
+#include <charconv>
+#include <climits>
+#include <memory>
+
+namespace json {
+namespace {
+
+// Reading, copying and writing a value all recurse, perhaps on an application thread with a small stack.
+constexpr int kMaxDepth = 128;
+
+} // namespace
+
+std::optional<Json::Value> Parse(std::string_view text)
+{
+    Json::CharReaderBuilder builder;
+    builder["allowTrailingCommas"] = false;
+    builder["stackLimit"] = kMaxDepth;
+    const std::unique_ptr<Json::CharReader> pReader(builder.newCharReader());
+
+    Json::Value value;
+    try {
+        if (pReader->parse(text.data(), text.data() + text.size(), &value, nullptr))
+            return value;
+    } catch (const Json::Exception&) {
+        // Nested too deeply.
+    }
+    return std::nullopt;
+}
+
+const Json::Value& Member(const Json::Value& object, const char* szKey)
+{
+    return object.isObject() ? object[szKey] : Json::Value::nullSingleton();
+}
+
+std::string AsText(const Json::Value& value)
+{
+    return value.isArray() || value.isObject() ? std::string() : value.asString();
+}
+
+int64_t AsInt64(const Json::Value& value)
+{
+    if (value.isInt64())
+        return value.asInt64();
+    if (value.isDouble()) {
+        const double number = value.asDouble();
+        return number > -0x1p63 && number < 0x1p63 ? static_cast<int64_t>(number) : 0;
+    }
+    int64_t nNumber = 0;
+    const std::string text = AsText(value);
+    std::from_chars(text.data(), text.data() + text.size(), nNumber);
+    return nNumber;
+}
+
+int AsInt(const Json::Value& value)
+{
+    const int64_t nNumber = AsInt64(value);
+    return nNumber >= INT_MIN && nNumber <= INT_MAX ? static_cast<int>(nNumber) : 0;
+}
+
+bool IsTrue(const Json::Value& value)
+{
+    return (value.isBool() || value.isNumeric()) && value.asBool();
+}
+
+} // namespace json

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// JSON from outside. JsonCpp throws on a value of an unexpected type and on deep nesting; these never do.
+namespace json {
+
+/// Comments are allowed. None for a text that does not parse or nests too deeply.
+std::optional<Json::Value> Parse(std::string_view text);
+
+/// The null value when there is no such member or `object` is no object.
+const Json::Value& Member(const Json::Value& object, const char* szKey);
+
+/// A text, or a number or boolean written out; otherwise empty.
+std::string AsText(const Json::Value& value);
+
+/// A number that fits, or decimal text; otherwise 0.
+int64_t AsInt64(const Json::Value& value);
+int AsInt(const Json::Value& value);
+
+/// The boolean true, or a number other than 0.
+bool IsTrue(const Json::Value& value);
+
+} // namespace json

@@ -1,0 +1,33 @@
+#include "Instance/AsyncRunner.h"
+
+#include "Common/CallbackScope.h"
+
+#include <orvex/ORVEX_Core_Error.h>
+
+int AsyncRunner::Restart(const std::function<int()>& send, std::function<void(int nSeq)> finish)
+{
+    const WaitPermit permit(this);
+    const int nSeq = permit ? send() : -1;
+    if (nSeq < 0)
+        return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+
+    const tevo::DMutexGuard guard(m_mutex);
+    m_runner.Stop();
+    m_run = [nSeq, finish = std::move(finish)] { finish(nSeq); };
+    m_runner.m_arg = this;
+    m_runner.m_func = ThreadBody;
+    return m_runner.Start() == 0 ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+}
+
+void AsyncRunner::Stop()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    m_runner.Stop();
+}
+
+int AsyncRunner::ThreadBody(void* pSelf, void*)
+{
+    const CallbackScope scope(pSelf);
+    static_cast<AsyncRunner*>(pSelf)->m_run();
+    return 0;
+}

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "Instance/AsyncRunner.h"
+#include "Intake/Intake.h"
+#include "MessageStore/PDLLMessageQueue.h"
+
+#include <Calyx/Entity.h>
+#include <Calyx/Session.h>
+#include <orvex/ORVEX_Core_Define.h>
+#include <orvex/ORVEX_Core_Error.h>
+
+#include <optional>
+#include <vector>
+
+/// One SDK instance: the front behind the exported functions, which have checked the pointers that they pass
+/// on. Each feature's methods are in PDLLOrvex_<feature>.cpp.
+///
+/// The methods are called under a lease of the handle table, or on the instance's own threads, and so only
+/// between Init() and UnInit(): the modules and the stores are always there.
+class CPDLLOrvex final : private IStoreOwner
+{
+public:
+    // Life cycle
+
+    /// Takes the next handle of the process.
+    CPDLLOrvex();
+    ~CPDLLOrvex();
+
+    /// 0, or 1005.
+    int Init(Orvex::ORVEX_CreateParam_t* pParam);
+    int Handle() const { return m_nPDLLHandle; }
+    int SetORVEXParam(const ORVEXParam_t& param);
+    static int WriteORVEXLog(const char* szText, int nType);
+
+    // Session
+
+    int SetConfig(Orvex::orvex_config_deviceid_type_e type);
+    int Login(const Login_Info_t& info, bool bSingle, int nTimeout);
+    int AsyncLogin(const Login_Info_t& info, fAsyncLoginCallback pFun, void* pUserParam, int nTimeout);
+    int PreLoginWithEncryption(LoginWithEncryption_Info_t& info, int nTimeout);
+    int LoginWithEncryption(const LoginWithEncryption_Info_t& info, int nTimeout);
+    int ReLogin() override;
+    int Logout(int nTimeout);
+    int ReconnectToCMS(int nTimeout);
+    int GetUserID(uint32_t& nUserId);
+    int GetUserLevel(uint32_t& nUserLevel);
+    int GetUserInfo(ORVEX_UserInfo_t& info);
+    int ChangeUserPassword(const char* szOldPsw, const char* szNewPsw, int nTimeout);
+    int GetCurrentPlatformTime(long& lCurTime, int nTimeout);
+    int GetUserOrgInfoLen(int& nLen, int nTimeout);
+    int GetUserOrgInfo(char* szUserOrgInfo, int nLen);
+    int GetLocalIp(char* szLocalIp, int nLen);
+    int MakeSequence(int& nSeq);
+    int CancelOperationBySeq(int nSeq);
+    int QueryServerList() override;
+    int SetSyncTimeOpen(bool bOpen);
+    int SaveOptLog(const char* cameraId, uint64_t optTime, orvex_log_optType_e optType, const char* optDesc);
+
+    /// The callback setters of every feature.
+    CallbackRegistry& Callbacks() { return *m_pMessageQueue; }
+
+    // Organisation
+
+    // Devices and channels
+
+    // Persons
+
+    // Live video
+
+    // Records and playback
+
+    // Alarms
+
+    // Alarm hosts
+
+    // Faces
+
+    // FTP
+
+    // Camera control
+
+    // Cruises
+
+    // Talk
+
+    // Calls
+
+    // Play authorization
+
+    // TV walls
+
+    // Switch tasks and favorites
+
+    // Checkpoints
+
+    // Doors, burners and people counting
+
+    // Extra module
+
+    // JSON channel, remote files and video sharing
+
+private:
+    // Life cycle
+
+    bool FetchModules();
+    /// Stops every thread that the instance has, and with them every callback.
+    void UnInit();
+    static int ORVEXCallback(int, Orvex::ORVEXCBMessage* pMsg, void* pUserParam);
+
+    // Send and wait. nSeq is what a module's request operation returned.
+
+    /// For a request whose answer nobody waits for: 0, or 1011 when it was refused.
+    static int Sent(int nSeq) { return nSeq < 0 ? ORVEX_CORE_ERROR_SYNCFUN_ERROR : ORVEX_RET_SUCCESS; }
+
+    /// The answer's result; 1010 without an answer; 1011 when the request was refused.
+    int Await(int nSeq, int nTimeout)
+    {
+        return nSeq < 0 ? Sent(nSeq) : m_pMessageQueue->WaitTime(nTimeout, nSeq);
+    }
+
+    /// The same; after a success the result is that of `collect(nSeq)`, which takes the answer from its
+    /// store.
+    template <class Collect>
+    int Await(int nSeq, int nTimeout, Collect collect)
+    {
+        return OnSuccess(Await(nSeq, nTimeout), nSeq, collect);
+    }
+
+    /// For the calls whose users rely on a refused request waiting out its time-out and giving 1010.
+    int AwaitUnchecked(int nSeq, int nTimeout) { return m_pMessageQueue->WaitTime(nTimeout, nSeq); }
+
+    template <class Collect>
+    int AwaitUnchecked(int nSeq, int nTimeout, Collect collect)
+    {
+        return OnSuccess(AwaitUnchecked(nSeq, nTimeout), nSeq, collect);
+    }
+
+    /// `collect` returns a result, or nothing when it cannot fail.
+    template <class Collect>
+    static int OnSuccess(int nRet, int nSeq, Collect& collect)
+    {
+        if (nRet != ORVEX_RET_SUCCESS)
+            return nRet;
+        if constexpr (std::is_void_v<decltype(collect(nSeq))>)
+            return collect(nSeq), nRet;
+        else
+            return collect(nSeq);
+    }
+
+    // Data
+
+    static tevo::DAtomic m_seqGenerator;
+    const int m_nPDLLHandle;
+
+    Orvex::IORVEXEntity* m_pSDKEntity = nullptr; // owned: from the factory in Init(), back to it in UnInit()
+    std::vector<Orvex::IORVEXFuncBase*> m_vecModules;
+    Orvex::IORVEXGeneral* m_pSDKGeneral = nullptr;
+    Orvex::IORVEXReal* m_pSDKReal = nullptr;
+    Orvex::IORVEXPrison* m_pSDKPrison = nullptr;
+    Orvex::IORVEXTalk* m_pSDKTalk = nullptr;
+    Orvex::IORVEXPlayback* m_pSDKPlayback = nullptr;
+    Orvex::IORVEXPtz* m_pSDKPtz = nullptr;
+    Orvex::IORVEXAlarm* m_pSDKAlarm = nullptr;
+    Orvex::IORVEXTvWall* m_pSDKTvWall = nullptr;
+    Orvex::IORVEXBay* m_pSDKBay = nullptr;
+    Orvex::IORVEXExtra_M* m_pSDKExtraM = nullptr;
+    Orvex::IORVEXCall* m_pCall = nullptr;
+    Orvex::IORVEXAlarmBusiness* m_pSDKAlarmBussiness = nullptr;
+    Orvex::IORVEXPec* m_pPEC = nullptr;
+    Orvex::IORVEXIntelligent* m_pSDKIntelligent = nullptr;
+
+    tevo::DRef<CPDLLMessageQueue> m_pMessageQueue;
+    std::optional<intake::Context> m_intake;
+
+    // Session
+    int WaitLoginFinish(int nSeq, const Orvex::Login_Info_t& login, int nTimeout);
+    CurrentValue<Orvex::Login_Info_t> m_lastLoginInfo; // what the re-login sends
+    AsyncRunner m_dLoginRunner;
+
+    // Organisation
+
+    // Live video, records and playback
+
+    // Alarms
+
+    // Camera control
+
+    // Talk and calls
+
+    // Play authorization
+
+    // TV walls
+
+    // Switch tasks and favorites
+
+    // Checkpoints
+};

@@ -1,0 +1,80 @@
+#include "Instance/PDLLPublicFun.h"
+
+#include "Instance/PDLLOrvex.h"
+
+#include <tevo/Immortal.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+struct HandleEntry
+{
+    std::unique_ptr<CPDLLOrvex> pInstance;
+    int nLeases = 0;
+    std::condition_variable idle;
+};
+
+namespace {
+
+// Instances that are still here when the process exits are left running: their threads may be anywhere.
+struct HandleTable
+{
+    std::mutex mutex;
+    std::map<int, HandleEntry> entries;
+};
+
+HandleTable& Table()
+{
+    return tevo::Immortal<HandleTable>();
+}
+
+} // namespace
+
+InstanceLease::~InstanceLease()
+{
+    if (!m_pEntry)
+        return;
+    const std::lock_guard lock(Table().mutex);
+    if (--m_pEntry->nLeases == 0)
+        m_pEntry->idle.notify_one();
+}
+
+CPDLLOrvex& InstanceLease::operator*() const
+{
+    return *m_pEntry->pInstance;
+}
+
+InstanceLease GetPDLLOrvex(int nPDLLHandle)
+{
+    HandleTable& table = Table();
+    const std::lock_guard lock(table.mutex);
+    const auto found = table.entries.find(nPDLLHandle);
+    if (found == table.entries.end())
+        return InstanceLease(nullptr);
+    ++found->second.nLeases;
+    return InstanceLease(&found->second);
+}
+
+void InsertPDLLOrvex(int nPDLLHandle, std::unique_ptr<CPDLLOrvex> pInstance)
+{
+    HandleTable& table = Table();
+    const std::lock_guard lock(table.mutex);
+    if (const auto [entry, bNew] = table.entries.try_emplace(nPDLLHandle); bNew)
+        entry->second.pInstance = std::move(pInstance);
+}
+
+bool DeletePDLLOrvex(int nPDLLHandle)
+{
+    HandleTable& table = Table();
+    std::unique_lock lock(table.mutex);
+    const auto node = table.entries.extract(nPDLLHandle);
+    if (!node)
+        return false;
+    HandleEntry& entry = node.mapped();
+    entry.idle.wait(lock, [&] { return entry.nLeases == 0; });
+    lock.unlock();
+
+    entry.pInstance.reset();
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+// The process-wide handle table. Its mutex is held only to look up and to count, never across a call.
+
+class CPDLLOrvex;
+struct HandleEntry;
+
+/// Keeps an instance alive for one call.
+class InstanceLease
+{
+public:
+    ~InstanceLease();
+
+    InstanceLease(const InstanceLease&) = delete;
+    InstanceLease& operator=(const InstanceLease&) = delete;
+
+    explicit operator bool() const { return m_pEntry != nullptr; }
+    CPDLLOrvex& operator*() const;
+
+private:
+    friend InstanceLease GetPDLLOrvex(int nPDLLHandle);
+    explicit InstanceLease(HandleEntry* pEntry) : m_pEntry(pEntry) {}
+
+    HandleEntry* const m_pEntry;
+};
+
+/// Empty when the handle is not in the table.
+InstanceLease GetPDLLOrvex(int nPDLLHandle);
+
+/// Only started instances are entered, so whoever holds a lease finds every module and store in place.
+void InsertPDLLOrvex(int nPDLLHandle, std::unique_ptr<CPDLLOrvex> pInstance);
+
+/// Removes the handle, waits for the calls in flight, and tears the instance down. False when it was not
+/// there.
+bool DeletePDLLOrvex(int nPDLLHandle);

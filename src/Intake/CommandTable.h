@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Intake/Intake.h"
+
+#include <functional>
+#include <initializer_list>
+#include <map>
+
+namespace intake {
+
+/// One row for each command that the library takes in. A feature's bodies and rows are in
+/// Intake_<feature>.cpp.
+class CommandTable
+{
+public:
+    using Body = std::function<int(Context&, const Orvex::ORVEXCBMessage&)>;
+
+    CommandTable();
+
+    /// A body takes its command's own message class, and returns nothing or the callback's result.
+    template <class Result, class Message>
+    void Add(std::initializer_list<Orvex::orvex_cmd_e> commands, Result (*body)(Context&, const Message&))
+    {
+        AddRows(commands, [body](Context& context, const Orvex::ORVEXCBMessage& msg) {
+            const auto* pTyped = dynamic_cast<const Message*>(&msg);
+            if (!pTyped)
+                return RejectMalformed(context, msg);
+            if constexpr (std::is_void_v<Result>)
+                return body(context, *pTyped), 0;
+            else
+                return static_cast<int>(body(context, *pTyped));
+        });
+    }
+
+    const Body* Find(int nCommand) const;
+    size_t Size() const { return m_rows.size(); }
+
+private:
+    void AddRows(std::initializer_list<Orvex::orvex_cmd_e> commands, const Body& body);
+    static int RejectMalformed(Context& context, const Orvex::ORVEXCBMessage& msg);
+
+    std::map<int, Body> m_rows;
+};
+
+/// A message for the worker that carries the platform message's sequence, result and command.
+template <class Message = PDLLCallbackInfo>
+tevo::DRef<Message> WithHeader(pdll_msg_type_e type, const Orvex::ORVEXCBMessage& msg)
+{
+    auto pMessage = tevo::MakeRef<Message>(type);
+    pMessage->m_nSeq = msg.m_sequence;
+    pMessage->m_nRet = msg.m_retVal;
+    pMessage->m_nCmd = msg.m_cmd;
+    return pMessage;
+}
+
+/// A message that the full queue refuses is dropped; whoever waits for it runs into the time-out.
+template <class Message>
+void Push(Context& context, const tevo::DRef<Message>& pMessage)
+{
+    context.store.PushMsg(pMessage.get());
+}
+
+/// Wakes the caller that waits for this answer.
+void PlainAck(Context& context, const Orvex::ORVEXCBMessage& msg);
+/// The same, with an error line when the queue is full.
+void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg);
+
+void AddSessionCommands(CommandTable& table);
+void AddJsonCommands(CommandTable& table);
+
+} // namespace intake

@@ -1,0 +1,43 @@
+#include "Common/Json.h"
+#include "Intake/CommandTable.h"
+
+#include <Calyx/Json.h>
+
+namespace intake {
+namespace {
+
+// The application tells its answers apart by the group id of the request, which the server does not repeat.
+Json::Value WithRequestGroupId(const Orvex::GeneralJsonTransportMsg& msg)
+{
+    const auto takesMembers = [](const Json::Value& value) { return value.isObject() || value.isNull(); };
+
+    Json::Value answer = msg.rdata;
+    const Json::Value& groupId = json::Member(json::Member(msg.sdata, "params"), "GroupID");
+    if (!groupId.isNull() && takesMembers(answer) && takesMembers(json::Member(answer, "params")))
+        answer["params"]["GroupID"] = groupId;
+    return answer;
+}
+
+void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg)
+{
+    const std::string method = json::AsText(json::Member(msg.rdata, "method"));
+    TEVO_LOG_INFO("GENERALJSONTRANSPORT Json method:[%s] m_sequence = [%d]", method.c_str(), msg.m_sequence);
+
+    const Json::Value answer = WithRequestGroupId(msg);
+    const auto pResult = WithHeader<PDLLGeneralJsonResult>(PDLL_MSG_JSON, msg);
+    pResult->strJsonResult = answer.toStyledString();
+
+    const Json::Value& params = json::Member(answer, "params");
+    if (method == "User.getCurrentTime" && params.isObject())
+        context.store.AddPlatformCurTime(msg.m_sequence, json::AsInt64(params["timeStr"]));
+    Push(context, pResult);
+}
+
+} // namespace
+
+void AddJsonCommands(CommandTable& table)
+{
+    table.Add({Orvex::ORVEX_CMD_GENERALJSONTRANSPORT}, OnJsonTransport);
+}
+
+} // namespace intake

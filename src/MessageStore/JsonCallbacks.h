@@ -1,0 +1,44 @@
+#pragma once
+
+#include "MessageStore/CallbackSlot.h"
+
+#include <orvex/define/json.h>
+
+#include <string>
+
+/// The plain and the extended JSON callback. Unlike all others they share one user pointer and one mutex.
+class JsonCallbacks
+{
+public:
+    int SetPlain(fORVEXGeneralJsonTransportCallback pFun, void* pUser) { return Set(m_pPlain, pFun, pUser); }
+    int SetExtended(fORVEXGeneralJsonTransportCallbackEx pFun, void* pUser)
+    {
+        return Set(m_pExtended, pFun, pUser);
+    }
+
+    void Fire(int nPDLLHandle, const std::string& text) const
+    {
+        const tevo::DMutexGuard guard(m_mutex);
+        if (m_pPlain)
+            CallApplication(m_pPlain, nPDLLHandle, text.c_str(), m_pUser);
+        if (m_pExtended)
+            CallApplication(m_pExtended, nPDLLHandle, text.c_str(), static_cast<int>(text.size()), m_pUser);
+    }
+
+private:
+    template <class Function>
+    int Set(Function& pSlot, Function pFun, void* pUser)
+    {
+        if (!pFun)
+            return ORVEX_CORE_ERROR_INVALID_PARAM;
+        const tevo::DMutexGuard guard(m_mutex);
+        pSlot = pFun;
+        m_pUser = pUser;
+        return ORVEX_RET_SUCCESS;
+    }
+
+    mutable tevo::DMutex m_mutex;
+    fORVEXGeneralJsonTransportCallback m_pPlain = nullptr;
+    fORVEXGeneralJsonTransportCallbackEx m_pExtended = nullptr;
+    void* m_pUser = nullptr;
+};

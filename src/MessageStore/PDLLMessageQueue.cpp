@@ -1,0 +1,26 @@
+#include "MessageStore/PDLLMessageQueue.h"
+
+namespace {
+
+constexpr size_t kMaxWaitingMessages = 65536;
+
+} // namespace
+
+CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
+    : DMessageQueueTpl(kMaxWaitingMessages), m_nPDLLHandle(nPDLLHandle), m_owner(owner),
+      m_reLoginHandler([this] { m_owner.ReLogin(); })
+{
+    RegisterSessionHandlers();
+    RegisterJsonHandlers();
+}
+
+CPDLLMessageQueue::~CPDLLMessageQueue()
+{
+    Shutdown();
+}
+
+void CPDLLMessageQueue::Shutdown()
+{
+    Stop(); // first, because a handler can start a timer
+    KillReLoginTimer();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "MessageStore/CallbackRegistry.h"
+#include "MessageStore/PDLLDefine.h"
+#include "MessageStore/PDLLDefine_json.h"
+#include "MessageStore/PDLLTimerHandler.h"
+#include "MessageStore/SessionStore.h"
+#include "MessageStore/WaitTable.h"
+
+/// What the store asks of its instance, on the worker and timer threads. The instance outlives both.
+class IStoreOwner
+{
+public:
+    virtual int ReLogin() = 0;
+    virtual int QueryServerList() = 0;
+
+protected:
+    ~IStoreOwner() = default;
+};
+
+/// The message store of one instance: a queue whose one worker runs the handlers, and through them the
+/// application's callbacks, in arrival order. Its data lies in its bases, each of which guards its own.
+///
+/// A feature's handlers are in PDLLMessageQueue_<feature>.cpp.
+class CPDLLMessageQueue : public tevo::DRefObj,
+                          public CallbackRegistry,
+                          public SessionStore,
+                          public WaitTable,
+                          public tevo::DMessageQueueTpl<CPDLLMessageQueue>
+{
+public:
+    CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner);
+    ~CPDLLMessageQueue() override;
+
+    /// Ends the worker and the timers. Afterwards the store calls neither its owner nor the application.
+    void Shutdown();
+
+    /// Returns when no re-login is being sent any more. False when the timer was not running.
+    bool KillReLoginTimer();
+
+private:
+    /// The handler of answers that only wake their caller.
+    void WakeWaiter(PDLLCallbackInfo& msg) { SetEventBySeq(msg.m_nSeq, msg.m_nRet); }
+
+    // Session
+
+    void RegisterSessionHandlers();
+    void OnOrvexCallBack(PDLLCallbackInfo& msg);
+    void OnLoginClosed();
+    void OnLoginRegained();
+    void StartReLoginTimer();
+
+    // JSON channel
+
+    void RegisterJsonHandlers();
+    void OnOrvexCallbackGeneralJsonTransport(PDLLGeneralJsonResult& msg);
+
+    // Organisation, devices and persons
+
+    // Live video
+
+    // Alarms
+
+    // Alarm hosts
+
+    // FTP
+
+    // Camera control
+
+    // Talk and calls
+
+    // Checkpoints and the picture service
+
+    // Doors
+
+    // Extra module
+
+    // Remote files and video sharing
+
+    // Data
+
+    const int m_nPDLLHandle;
+    IStoreOwner& m_owner;
+
+    PDLLTimerHandler m_reLoginHandler;
+    tevo::DMutex m_mtxReLogin; // never taken by a tick of the re-login timer
+    int m_timerReConnet = tevo::INVALID_TIMER_ID;
+    tevo::DTimerMgr m_FlowTimer; // runs every timer of the store; last, so that its thread ends first
+};

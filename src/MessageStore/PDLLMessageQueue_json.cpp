@@ -1,0 +1,14 @@
+#include "MessageStore/PDLLMessageQueue.h"
+
+void CPDLLMessageQueue::RegisterJsonHandlers()
+{
+    RegisterHandler(PDLL_MSG_JSON, &CPDLLMessageQueue::OnOrvexCallbackGeneralJsonTransport);
+}
+
+void CPDLLMessageQueue::OnOrvexCallbackGeneralJsonTransport(PDLLGeneralJsonResult& msg)
+{
+    if (!SetEventBySeq(msg.m_nSeq, msg.m_nRet))
+        TEVO_LOG_INFO("pEvent == NULL(GetEventInfoBySeq) m_sequence = [%d]", msg.m_nSeq);
+    if (msg.m_nRet == ORVEX_RET_SUCCESS)
+        m_pGeneralJsonCB.Fire(m_nPDLLHandle, msg.strJsonResult);
+}

@@ -1,0 +1,85 @@
+#include "MessageStore/PDLLMessageQueue.h"
+
+#include <Calyx/Commands.h>
+
+namespace {
+
+constexpr int kReLoginPeriodMs = 2000;
+
+// These lines reach the log in GB18030.
+// "reconnected, reporting ORVEX_CORE_STATUS_SERVER_ONLINE"
+constexpr const char* kReportingOnline = "\xB6\xCF\xCF\xDF\xD6\xD8\xC1\xAC\xB3\xC9\xB9\xA6 \xC9\xCF\xB1\xA8 "
+                                         "ORVEX_CORE_STATUS_SERVER_ONLINE \xCD\xA8\xD6\xAA";
+// "reconnected, querying the server list again"
+constexpr const char* kServerListQueried =
+    "\xB6\xCF\xCF\xDF\xD6\xD8\xC1\xAC\xD6\xD8\xD0\xC2QueryServerList\xA3\xA1";
+// "reconnected to the CMS"
+constexpr const char* kReconnected = "\xD6\xD8\xC1\xAC"
+                                     "CMS\xB7\xFE\xCE\xF1\xB3\xC9\xB9\xA6\xA3\xA1";
+// "ORVEX_CMD_CMS_CLOSE, reporting ORVEX_CORE_STATUS_SERVER_OFFLINE"
+constexpr const char* kReportingOffline =
+    "ORVEX_CMD_CMS_CLOSE \xC9\xCF\xB1\xA8 ORVEX_CORE_STATUS_SERVER_OFFLINE \xCD\xA8\xD6\xAA";
+
+} // namespace
+
+void CPDLLMessageQueue::RegisterSessionHandlers()
+{
+    RegisterHandler(PDLL_MSG_CALLBACK, &CPDLLMessageQueue::OnOrvexCallBack);
+}
+
+void CPDLLMessageQueue::OnOrvexCallBack(PDLLCallbackInfo& msg)
+{
+    TEVO_LOG_DEBUG("CPDLLMessageQueue::OnOrvexCallBack(...) pInfo->m_nCmd[%d] pInfo->m_nSeq[%d]", msg.m_nCmd,
+                   msg.m_nSeq);
+    if (SetEventBySeq(msg.m_nSeq, msg.m_nRet))
+        return;
+
+    if (msg.m_nRet == ORVEX_RET_SUCCESS) {
+        if (msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN || msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN_WITH_ENCRYPTION)
+            OnLoginRegained();
+        else if (msg.m_nCmd == Orvex::ORVEX_CMD_CMS_CLOSE)
+            OnLoginClosed();
+    }
+    TEVO_LOG_DEBUG(
+        "CPDLLMessageQueue::OnOrvexCallBack(...) Return without SetEvent. m_nCmd[%d] pEvent[%d] m_nSeq[%d]",
+        msg.m_nCmd, HasFreeEventInfo(msg.m_nSeq), msg.m_nSeq);
+}
+
+// The timer starts before the application hears of it, so that a logout made in answer finds it and ends it.
+void CPDLLMessageQueue::OnLoginClosed()
+{
+    StartReLoginTimer();
+    if (m_pStatusCB.IsSet())
+        TEVO_LOG_INFO("%s", kReportingOffline);
+    m_pStatusCB.Fire(m_nPDLLHandle, ORVEX_CORE_STATUS_SERVER_OFFLINE);
+}
+
+void CPDLLMessageQueue::OnLoginRegained()
+{
+    if (!KillReLoginTimer())
+        return;
+    if (m_pStatusCB.IsSet())
+        TEVO_LOG_INFO("%s", kReportingOnline);
+    m_pStatusCB.Fire(m_nPDLLHandle, ORVEX_CORE_STATUS_SERVER_ONLINE);
+    m_owner.QueryServerList();
+    TEVO_LOG_INFO("%s", kServerListQueried);
+    TEVO_LOG_INFO("%s", kReconnected);
+}
+
+void CPDLLMessageQueue::StartReLoginTimer()
+{
+    const tevo::DMutexGuard guard(m_mtxReLogin);
+    if (m_timerReConnet == tevo::INVALID_TIMER_ID) {
+        m_timerReConnet = m_FlowTimer.CreateTimer(&m_reLoginHandler);
+        TEVO_LOG_INFO("m_timerReConnet == INVALID_TIMER_ID and m_timerReConnet started first!");
+    }
+    if (m_FlowTimer.StartTimer(m_timerReConnet, kReLoginPeriodMs) == 0)
+        TEVO_LOG_INFO("m_timerReConnet != INVALID_TIMER_ID and m_timerReConnet started !");
+}
+
+bool CPDLLMessageQueue::KillReLoginTimer()
+{
+    const tevo::DMutexGuard guard(m_mtxReLogin);
+    m_FlowTimer.DestroyTimer(m_timerReConnet);
+    return std::exchange(m_timerReConnet, tevo::INVALID_TIMER_ID) != tevo::INVALID_TIMER_ID;
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The three shapes in which answers wait for their readers. Each owns its mutex, and calls nothing but the
+// function that it is given while it holds it.
+
+/// Values under a key: mostly a request's sequence, so that each caller finds its own answer.
+///
+/// An answer whose caller has given up is never taken, so the store is bounded and drops the value that was
+/// put longest ago. The default bound lies far above any number of simultaneous callers.
+template <class Key, class Value>
+class KeyedStore
+{
+public:
+    static constexpr size_t kDefaultLimit = 2048;
+    /// For a cache whose keys are bounded by the site, such as camera ids.
+    static constexpr size_t kUnbounded = SIZE_MAX;
+
+    explicit KeyedStore(size_t nLimit = kDefaultLimit) : m_nLimit(nLimit) {}
+
+    void Put(const Key& key, Value value)
+    {
+        const std::lock_guard lock(m_mutex);
+        Remove(key);
+        if (m_entries.size() >= m_nLimit)
+            Remove(Key(m_keysByAge.begin()->second));
+        const uint64_t nStamp = ++m_nLastStamp;
+        const auto age = m_keysByAge.emplace_hint(m_keysByAge.end(), nStamp, key);
+        try {
+            m_entries.emplace(key, Entry{std::move(value), nStamp});
+        } catch (...) {
+            m_keysByAge.erase(age);
+            throw;
+        }
+    }
+
+    /// Hands the value out and forgets it.
+    std::optional<Value> Take(const Key& key)
+    {
+        const std::lock_guard lock(m_mutex);
+        return Remove(key);
+    }
+
+    std::optional<Value> Get(const Key& key) const
+    {
+        std::optional<Value> value;
+        Read(key, [&](const Value& found) { value = found; });
+        return value;
+    }
+
+    /// Shows a large value to `read` without copying it. False when there is none.
+    template <class Reader>
+    bool Read(const Key& key, Reader read) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find(key);
+        if (found != m_entries.end())
+            read(found->second.value);
+        return found != m_entries.end();
+    }
+
+    bool Empty() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_entries.empty();
+    }
+
+    void Clear()
+    {
+        const std::lock_guard lock(m_mutex);
+        m_entries.clear();
+        m_keysByAge.clear();
+    }
+
+private:
+    struct Entry
+    {
+        Value value;
+        uint64_t nStamp;
+    };
+
+    std::optional<Value> Remove(const Key& key)
+    {
+        auto node = m_entries.extract(key);
+        if (!node)
+            return std::nullopt;
+        m_keysByAge.erase(node.mapped().nStamp);
+        return std::move(node.mapped().value);
+    }
+
+    const size_t m_nLimit;
+    mutable std::mutex m_mutex;
+    std::map<Key, Entry> m_entries;
+    std::map<uint64_t, Key> m_keysByAge;
+    uint64_t m_nLastStamp = 0;
+};
+
+/// What the answer to one request carried, until its caller takes it.
+template <class Value>
+using AnswerStore = KeyedStore<int, Value>;
+
+/// One value for the whole instance; a newer one replaces it.
+template <class Value>
+class CurrentValue
+{
+public:
+    CurrentValue() = default;
+    explicit CurrentValue(Value initial) : m_value(std::move(initial)) {}
+
+    void Set(Value value)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_value = std::move(value);
+    }
+
+    Value Get() const
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_value;
+    }
+
+    /// Runs `use` on the value under the lock, and gives its result.
+    template <class User>
+    auto With(User use)
+    {
+        const std::lock_guard lock(m_mutex);
+        return use(m_value);
+    }
+
+    template <class User>
+    auto With(User use) const
+    {
+        const std::lock_guard lock(m_mutex);
+        return use(m_value);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    Value m_value{};
+};
+
+/// Bytes that are handed out once: the caller asks for their length, then for them.
+class OneShotBuffer
+{
+public:
+    /// No bytes leave the buffer empty.
+    void Set(std::string bytes) { m_bytes.Set(std::move(bytes)); }
+
+    /// None while the buffer is empty.
+    std::optional<size_t> Length() const
+    {
+        return m_bytes.With([](const std::string& bytes) {
+            return bytes.empty() ? std::nullopt : std::optional(bytes.size());
+        });
+    }
+
+    /// None, and the bytes stay, when there are none or more than nCapacity.
+    std::optional<std::string> Take(size_t nCapacity)
+    {
+        return m_bytes.With([&](std::string& bytes) {
+            std::optional<std::string> taken;
+            if (!bytes.empty() && bytes.size() <= nCapacity)
+                taken.emplace().swap(bytes);
+            return taken;
+        });
+    }
+
+private:
+    CurrentValue<std::string> m_bytes;
+};

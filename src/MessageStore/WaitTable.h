@@ -1,0 +1,76 @@
+#pragma once
+
+#include "MessageStore/ResultStores.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+/// Turns the platform's asynchronous answers into blocking calls.
+///
+/// A wait gives the answer's result, 1011 when that is negative, 1010 when none came in time, and 1035 when
+/// it was cancelled. An answer that is handled before its wait has begun is held for it.
+class WaitTable
+{
+    struct EventInfo;
+
+public:
+    /// A wait record taken before its request is sent. It goes back to the pool with this object.
+    class Reservation
+    {
+    public:
+        ~Reservation();
+
+        Reservation(const Reservation&) = delete;
+        Reservation& operator=(const Reservation&) = delete;
+
+    private:
+        friend class WaitTable;
+        Reservation(WaitTable& table, EventInfo& record) : m_table(table), m_record(record) {}
+
+        WaitTable& m_table;
+        EventInfo& m_record;
+    };
+
+    /// Waits for the answer to a request that has been sent.
+    int WaitTime(int nTimeout, int nSeq);
+
+    /// For a request that is given its sequence: reserve, send, then wait.
+    [[nodiscard]] Reservation CreateEventBySequence(int nSeq);
+    int WaitTimeOut(int nTimeout, const Reservation& reservation);
+
+    /// 0, or 1017 when nobody waits for this sequence.
+    int CancelWaitTime(int nSeq);
+
+    /// Hands an answer's result to its wait. False when nobody was waiting.
+    bool SetEventBySeq(int nSeq, int nRet);
+
+    /// For the log: whether a wait for this sequence has ended and left its record in the pool.
+    bool HasFreeEventInfo(int nSeq);
+
+private:
+    /// Records beyond this number are deleted when their waits end. It does not limit the waits.
+    static constexpr size_t EVENTINOF_COUNT_MAX = 100;
+    static constexpr size_t kMaxEarlyAnswers = 4096;
+
+    struct EventInfo
+    {
+        std::condition_variable m_event;
+        int m_nMsgSeq = 0;
+        bool m_bBusy = false;
+        std::optional<int> m_nRet; // the first result holds: a second answer does not change it
+    };
+    using Lock = std::unique_lock<std::mutex>;
+
+    // With the mutex held.
+    std::shared_ptr<EventInfo> GetEventInfoBySeq(int nSeq) const;
+    EventInfo& GetFreeEventInfo();
+    void DelEventInfo(const EventInfo& record);
+    static void Wake(Lock& lock, const std::shared_ptr<EventInfo>& pRecord, int nRet);
+
+    std::mutex m_mtxVecEvent;
+    std::vector<std::shared_ptr<EventInfo>> m_vecEvent;
+    AnswerStore<int> m_earlyAnswers{kMaxEarlyAnswers};
+};
