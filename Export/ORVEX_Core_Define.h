@@ -2,6 +2,8 @@
 /// The records, enumerations and callback types of the interface.
 #pragma once
 
+#include "define/alarm.h"
+#include "define/alarmhost.h"
 #include "define/base.h"
 #include "define/instance.h"
 #include "define/json.h"
