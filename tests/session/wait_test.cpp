@@ -1,0 +1,123 @@
+#include "fixture/SdkTest.h"
+
+#include <Calyx/Session.h>
+
+#include <deque>
+
+namespace {
+
+class Wait : public LoggedInTest
+{
+protected:
+    int Call(int nTimeout) { return ORVEX_ReconnectToCMS(h, nTimeout); }
+};
+
+TEST_F(Wait, EveryFateOfARequestHasItsResult)
+{
+    const struct
+    {
+        sim::Reaction reaction;
+        int nTimeout;
+        int nExpected;
+    } cases[] = {
+        {sim::Refuse(), kPatience, ORVEX_CORE_ERROR_SYNCFUN_ERROR},
+        {sim::Fail(-5), kPatience, ORVEX_CORE_ERROR_SYNCFUN_ERROR},
+        {sim::Fail(ORVEX_RET_DEVICE_OFFLINE), kPatience, ORVEX_RET_DEVICE_OFFLINE},
+        {sim::Fail(1000999), kPatience, 1000999},
+        {sim::AnswerEarly(), kPatience, 0},
+        {sim::AnswerTwice(), kPatience, 0},
+        {sim::StaySilent(), kBrief, ORVEX_CORE_ERROR_TIMEOUT},
+        {sim::StaySilent(), -1, ORVEX_CORE_ERROR_TIMEOUT},
+    };
+    for (const auto& test : cases) {
+        platform->Script("ReconnectToCMS", test.reaction);
+        EXPECT_EQ(Call(test.nTimeout), test.nExpected) << "case " << &test - cases;
+    }
+}
+
+TEST_F(Wait, ALateAnswerIsNotTakenForTheNextOne)
+{
+    platform->Script("ReconnectToCMS", sim::Hold());
+    platform->Script("ReconnectToCMS", sim::StaySilent());
+    EXPECT_EQ(Call(kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+    auto next = InBackground([&] { return Call(kPatience); });
+    const int nSeq = platform->WaitForRequests("ReconnectToCMS", 2).back().sequence;
+    platform->ReleaseHeld();
+    Sync();
+
+    EXPECT_EQ(ORVEX_CancelOperationBySeq(h, nSeq - 1), ORVEX_CORE_ERROR_INVALID_SEQ);
+    while (ORVEX_CancelOperationBySeq(h, nSeq) != 0 &&
+           next.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        // The caller has sent its request but not begun to wait.
+    }
+    EXPECT_EQ(next.get(), ORVEX_CORE_ERROR_CANCELED);
+}
+
+TEST_F(Wait, AnAnswerWithoutItsDataIsNoSuccess)
+{
+    platform->Script("GetUserOrgInfo", sim::StaySilent());
+    int32_t nLength = -1;
+    auto call = InBackground([&] { return ORVEX_GetUserOrgInfoLen(h, &nLength, kPatience); });
+
+    Orvex::ORVEXCBMessage bare;
+    bare.m_cmd = Orvex::ORVEX_CMD_GET_USERORGINFO;
+    bare.m_sequence = platform->WaitForRequests("GetUserOrgInfo").back().sequence;
+    platform->Deliver(Orvex::ORVEX_FUNC_GENERAL, bare);
+    EXPECT_EQ(call.get(), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+}
+
+TEST_F(Wait, AThousandAnswersAheadOfTheirWaitsAreAllKept)
+{
+    constexpr int kCalls = 1000;
+    int32_t nFirst = 0;
+    ASSERT_EQ(ORVEX_MakeSequence(h, nFirst), 0);
+    nFirst += 2; // Sync() takes one
+    for (int i = 0; i < kCalls; ++i) {
+        Orvex::ORVEXCBMessage answer;
+        answer.m_cmd = Orvex::ORVEX_CMD_RECONNECT_TO_CMS;
+        answer.m_sequence = nFirst + i;
+        answer.m_retVal = 1000000 + i;
+        platform->Deliver(Orvex::ORVEX_FUNC_GENERAL, answer);
+    }
+    Sync();
+
+    platform->Script("ReconnectToCMS", sim::StaySilent(), sim::Control::kAlways);
+    for (int i = 0; i < kCalls; ++i)
+        ASSERT_EQ(Call(0), 1000000 + i);
+}
+
+TEST_F(Wait, SimultaneousCallersEachGetTheirOwnAnswer)
+{
+    constexpr size_t kCallers = 150; // more than the pool of wait records keeps
+    auto& texts = Keep<std::deque<std::string>>();
+    sim::Reaction distinct = sim::AnswerWith<Orvex::UserOrgInfoMsg>(
+        [&](auto& answer) { answer.pOrgInfo = texts.emplace_back(texts.size() + 1, 'x').c_str(); });
+    distinct.timing = sim::Reaction::Timing::Held;
+    platform->Script("GetUserOrgInfo", distinct, kCallers);
+
+    std::vector<std::future<int32_t>> lengths;
+    while (lengths.size() < kCallers) {
+        lengths.push_back(InBackground([&] {
+            int32_t nLength = 0;
+            EXPECT_EQ(ORVEX_GetUserOrgInfoLen(h, &nLength, kPatience), 0);
+            return nLength;
+        }));
+        platform->WaitForRequests("GetUserOrgInfo", lengths.size());
+    }
+    platform->ReleaseHeld();
+    for (size_t i = 0; i < kCallers; ++i)
+        EXPECT_EQ(lengths[i].get(), static_cast<int32_t>(i + 1));
+}
+
+TEST_F(Wait, ABlockedCallbackDoesNotStretchATimeOut)
+{
+    auto& gate = Keep<Gate>();
+    const auto block = [](int32_t, int32_t, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; };
+    ASSERT_EQ(ORVEX_SetORVEXStatusCallback(h, block, &gate), 0);
+    platform->DropLogin();
+    gate.WaitUntilReached();
+    EXPECT_EQ(Call(kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+    gate.Open();
+}
+
+} // namespace
