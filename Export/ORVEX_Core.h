@@ -27,6 +27,8 @@
 #include "ORVEX_Core_Define.h"
 #include "ORVEX_Core_Error.h"
 
+#include "api/auth.h"
+#include "api/ftp.h"
 #include "api/instance.h"
 #include "api/json.h"
 #include "api/session.h"

@@ -5,6 +5,7 @@
 #include "define/alarm.h"
 #include "define/alarmhost.h"
 #include "define/base.h"
+#include "define/ftp.h"
 #include "define/instance.h"
 #include "define/json.h"
 #include "define/session.h"

@@ -164,6 +164,7 @@ enum orvex_retval_e : int32_t
     // Alarm server; its range overlaps the next one.
     SERVER_RET_ALARM_ERR_BEGIN = 1004720,
     SERVER_RET_ALARM_ERR_URL = 1004721,
+    SERVER_RET_ALARM_ERR_RES = 1004722,
     SERVER_RET_ALARM_ERR_END = 1005720,
 
     // Media storage server.

@@ -9,8 +9,11 @@
 #include <orvex/ORVEX_Core_Define.h>
 #include <orvex/ORVEX_Core_Error.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class CQZCheckAuth;
 
 /// One SDK instance: the front behind the exported functions, which have checked the pointers that they pass
 /// on. Each feature's methods are in PDLLOrvex_<feature>.cpp.
@@ -77,6 +80,17 @@ public:
 
     // FTP
 
+    int GetFTPInfo(char* szFtpInfo, int iSize);
+    int OperatorFtpFile(const char* szLocalFile, const char* szFtpFile, const char* szName, const char* szPwd,
+                        orvex_operator_ftp_type_e opType, int nTimeout);
+    static int GetUploadFtpPicUrl(const char* szCameraId, uint64_t nCaptureTime, const char* szLocalFile,
+                                  const char* szFtpAddr, char* szFtpUrl, size_t nUrlLen);
+    int UploadFtpPic(const char* szCameraId, uint64_t nCaptureTime, const char* szLocalFile,
+                     const char* szFtpAddr, const char* szName, const char* szPwd, int nTimeout);
+    int QueryFtpPic(const char* szCameraId, uint64_t nBeginTime, uint64_t nEndTime, int nTimeout);
+    int GetFtpPicInfo(Ftp_Pic_Info_t& ftpPicInfo);
+    int DelFtpPic(const char* szFtpPicPath);
+
     // Camera control
 
     // Cruises
@@ -86,6 +100,11 @@ public:
     // Calls
 
     // Play authorization
+
+    int CheckRealPlayAuth(const char* szIP, int nPort, const char* szDvrCode, const char* szToken,
+                          bool& bSuccess, char* szErrMsg, int nTimeout);
+    int CheckPlaybackAuth(const char* szIP, int nPort, const char* szFileId, const char* szToken,
+                          bool& bSuccess, char* szErrMsg, int nTimeout);
 
     // TV walls
 
@@ -188,6 +207,11 @@ private:
     // Talk and calls
 
     // Play authorization
+    int CheckAuth(const char* szIP, int nPort, const std::function<int(CQZCheckAuth&)>& ask, bool& bSuccess,
+                  char* szErrMsg, int nTimeout);
+    /// On the network thread of a check.
+    static int CheckAuthResponseCallback(int nRet, int nSeq, bool bSuccess, const char* szErrMsg,
+                                         void* pUser);
 
     // TV walls
 

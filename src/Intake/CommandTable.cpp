@@ -10,6 +10,7 @@ CommandTable::CommandTable()
 {
     AddSessionCommands(*this);
     AddJsonCommands(*this);
+    AddFtpCommands(*this);
 }
 
 void CommandTable::AddRows(std::initializer_list<Orvex::orvex_cmd_e> commands, const Body& body)

@@ -67,5 +67,6 @@ void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 
 void AddSessionCommands(CommandTable& table);
 void AddJsonCommands(CommandTable& table);
+void AddFtpCommands(CommandTable& table);
 
 } // namespace intake

@@ -12,6 +12,7 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
 {
     RegisterSessionHandlers();
     RegisterJsonHandlers();
+    RegisterFtpHandlers();
 }
 
 CPDLLMessageQueue::~CPDLLMessageQueue()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "MessageStore/AuthStore.h"
 #include "MessageStore/CallbackRegistry.h"
+#include "MessageStore/FtpStore.h"
 #include "MessageStore/PDLLDefine.h"
+#include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/SessionStore.h"
@@ -23,7 +26,9 @@ protected:
 ///
 /// A feature's handlers are in PDLLMessageQueue_<feature>.cpp.
 class CPDLLMessageQueue : public tevo::DRefObj,
+                          public AuthStore,
                           public CallbackRegistry,
+                          public FtpStore,
                           public SessionStore,
                           public WaitTable,
                           public tevo::DMessageQueueTpl<CPDLLMessageQueue>
@@ -64,6 +69,9 @@ private:
     // Alarm hosts
 
     // FTP
+
+    void RegisterFtpHandlers();
+    void OnGetFtpPath(PDLLGetFtpRelativePath& msg);
 
     // Camera control
 

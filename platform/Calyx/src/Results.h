@@ -6,6 +6,8 @@ namespace Orvex::sim {
 constexpr int kUnknownDevice = 8;
 constexpr int kUnknownChannel = 9;
 constexpr int kUnknownSession = 16;
+constexpr int kLocalFileNotOpened = 38;
+constexpr int kNoSuchFtpFile = 40;
 constexpr int kNotFound = 69;
 constexpr int kPasswordInvalid = 1000424;
 constexpr int kUnauthorized = 1000443;

@@ -36,6 +36,13 @@ public:
 
     // FTP
 
+    int GetFtpRelativePath(FtpServer_ModuleType type) override;
+    int OperatorFtpFile(const char* szLocalFile, const char* szFtpFile, const char* szName, const char* szPwd,
+                        ftp_operation_e operation) override;
+    int QueryFtpPic(const tagChalInfo* pChannels, int nCount, uint64_t nBeginTime,
+                    uint64_t nEndTime) override;
+    int DelFtpPic(const tagRequFtpPicInfo_t* pPictures, int nCount) override;
+
     // User files
 
     // Picture service

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Calyx/Ftp.h>
 #include <Calyx/FuncBase.h>
 #include <Calyx/Session.h>
 
@@ -46,6 +47,14 @@ public:
     // Organisation, devices and persons
 
     // FTP
+
+    virtual int GetFtpRelativePath(FtpServer_ModuleType type) = 0;
+    /// szLocalFile may be null for a deletion.
+    virtual int OperatorFtpFile(const char* szLocalFile, const char* szFtpFile, const char* szName,
+                                const char* szPwd, ftp_operation_e operation) = 0;
+    virtual int QueryFtpPic(const tagChalInfo* pChannels, int nCount, uint64_t nBeginTime,
+                            uint64_t nEndTime) = 0;
+    virtual int DelFtpPic(const tagRequFtpPicInfo_t* pPictures, int nCount) = 0;
 
     // User files
 

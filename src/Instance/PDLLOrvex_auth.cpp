@@ -1,0 +1,47 @@
+#include "Instance/PDLLOrvex.h"
+#include "QZCheckAuth/QZCheckAuth.h"
+
+int CPDLLOrvex::CheckRealPlayAuth(const char* szIP, int nPort, const char* szDvrCode, const char* szToken,
+                                  bool& bSuccess, char* szErrMsg, int nTimeout)
+{
+    const auto ask = [&](CQZCheckAuth& client) { return client.CheckRealPlayAuth(szDvrCode, szToken); };
+    return CheckAuth(szIP, nPort, ask, bSuccess, szErrMsg, nTimeout);
+}
+
+int CPDLLOrvex::CheckPlaybackAuth(const char* szIP, int nPort, const char* szFileId, const char* szToken,
+                                  bool& bSuccess, char* szErrMsg, int nTimeout)
+{
+    const auto ask = [&](CQZCheckAuth& client) { return client.CheckPlaybackAuth(szFileId, szToken); };
+    return CheckAuth(szIP, nPort, ask, bSuccess, szErrMsg, nTimeout);
+}
+
+// The service's answer takes the road of a platform answer, under a sequence of the platform client.
+int CPDLLOrvex::CheckAuth(const char* szIP, int nPort, const std::function<int(CQZCheckAuth&)>& ask,
+                          bool& bSuccess, char* szErrMsg, int nTimeout)
+{
+    const int nSeq = m_pSDKEntity->GetSequence();
+    CQZCheckAuth client;
+    client.SetSequence(nSeq);
+    client.AddCallbackInfo(CheckAuthResponseCallback, this);
+    if (client.ConnectServer(szIP, nPort) != 0)
+        return ORVEX_RET_NET_CONNECT_FAILED;
+    if (const int nRet = ask(client); nRet != ORVEX_RET_SUCCESS)
+        return nRet;
+    return Await(nSeq, nTimeout,
+                 [&](int) { return m_pMessageQueue->GetCheckAuthRes(nSeq, bSuccess, szErrMsg); });
+}
+
+int CPDLLOrvex::CheckAuthResponseCallback(int nRet, int nSeq, bool bSuccess, const char* szErrMsg,
+                                          void* pUser)
+{
+    if (!pUser)
+        return ORVEX_RET_SYNC_FAIL;
+    CPDLLMessageQueue& store = *static_cast<CPDLLOrvex*>(pUser)->m_pMessageQueue;
+    store.SetCheckAuthRes(nSeq, bSuccess, szErrMsg);
+
+    const auto pAck = tevo::MakeRef<PDLLCallbackInfo>(PDLL_MSG_CALLBACK);
+    pAck->m_nSeq = nSeq;
+    pAck->m_nRet = nRet;
+    store.PushMsg(pAck.get());
+    return ORVEX_RET_SUCCESS;
+}

@@ -1,0 +1,82 @@
+#include "MessageStore/FtpStore.h"
+
+#include "Common/Text.h"
+#include "DataMgr/FtpAddress.h"
+
+#include <tevo/DNetUtil.h>
+
+namespace {
+
+constexpr int kProbeTimeoutMs = 3000;
+
+/// What lies below a server that is announced for alarm pictures without their folder.
+constexpr std::pair<Orvex::FtpServer_ModuleType, const char*> kModuleFolders[] = {
+    {Orvex::FTPSERVER_MODULETYPE_ALARM_IMAGE, "alarm/"},
+    {Orvex::FTPSERVER_MODULETYPE_TAG_IMAGE, "tag/"},
+    {Orvex::FTPSERVER_MODULETYPE_DOOR_IMAGE, "finance/"},
+    {Orvex::FTPSERVER_MODULETYPE_TALK_FILE, "mediaRecord/"},
+};
+
+std::optional<FtpAddress> FirstReachable(const std::vector<FtpAddress>& candidates)
+{
+    std::vector<tevo::RemoteAddrStat> probes(candidates.size());
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        CopyText(probes[i].addr, candidates[i].strHost);
+        probes[i].port = candidates[i].Port();
+    }
+    tevo::DNetUtil::CheckTcpConnect(probes.data(), static_cast<int>(probes.size()), kProbeTimeoutMs, 1);
+
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (probes[i].reachable)
+            return candidates[i];
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void FtpStore::UpdateFtpInfo(Orvex::FtpServer_ModuleType type, std::string_view urlList,
+                             std::string_view user, std::string_view pwd)
+{
+    const std::lock_guard lock(m_mtxFtpInfo);
+    const std::optional<FtpAddress> server = FirstReachable(ParseFtpCandidates(urlList));
+    if (!server)
+        return;
+    if (type != Orvex::FTPSERVER_MODULETYPE_ALARM_IMAGE ||
+        server->strUrl.find("alarm") != std::string::npos) {
+        AddFtpServerInfo(type, server->strUrl, user, pwd);
+        return;
+    }
+
+    // Without the slash a folder's name would become part of the host's.
+    const std::string strRoot = server->bHasPath ? server->strUrl : server->strUrl + '/';
+    for (const auto& [module, szFolder] : kModuleFolders)
+        AddFtpServerInfo(module, strRoot + szFolder, user, pwd);
+}
+
+void FtpStore::AddFtpServerInfo(Orvex::FtpServer_ModuleType type, std::string_view url, std::string_view user,
+                                std::string_view pwd)
+{
+    FtpServer_Info server{};
+    server._ftptype = type;
+    CopyText(server._url, url);
+    CopyText(server._user, user);
+    CopyText(server._pwd, pwd);
+    m_ftpMap[type] = server;
+}
+
+std::optional<FtpServer_Info> FtpStore::GetFtpServerInfo(Orvex::FtpServer_ModuleType type) const
+{
+    const std::lock_guard lock(m_mtxFtpInfo);
+    const auto found = m_ftpMap.find(type);
+    return found == m_ftpMap.end() ? std::nullopt : std::optional(found->second);
+}
+
+void FtpStore::GetFtpPicInfo(Ftp_Pic_Info_t& info) const
+{
+    std::memset(&info, 0, sizeof info); // assigning {} may put a second record on the caller's stack
+    m_ftpPicInfo.With([&](const std::vector<One_Ftp_Pic_Info_t>& pictures) {
+        info.nSize = static_cast<int32_t>(CountIn(info.oneFtpPicInfo, pictures.size()));
+        std::copy_n(pictures.begin(), info.nSize, info.oneFtpPicInfo);
+    });
+}
