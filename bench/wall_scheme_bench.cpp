@@ -5,6 +5,9 @@
 #include "TVWallScheme/TVWallMonitorScheme.h"
 #include "support/Report.h"
 
+#include <malloc.h>
+
+#include <climits>
 #include <variant>
 
 namespace {
@@ -101,10 +104,15 @@ void Report(const char* szWhat, const bench::Body& measured, const bench::Body& 
 
 int main()
 {
+    // Freed memory stays in the process, for library and floor alike. Otherwise whichever of them happens to
+    // cross one of malloc's thresholds is measured on its page faults.
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
+    mallopt(M_MMAP_MAX, 0);
+
     const TVWallMonitorScheme scheme = MakeScheme(kScreens);
     const std::string strText = scheme.toString(kEveryTask);
     Report("wall scheme: read 256 screens of 16 panes", Reading(strText),
-           Repeat([&] { return bool(pugi::xml_document().load_buffer(strText.data(), strText.size())); }), 3);
+           Repeat([&] { return bool(pugi::xml_document().load_string(strText.c_str())); }), 3);
 
     pugi::xml_document parsed;
     parsed.load_string(strText.c_str());

@@ -50,6 +50,9 @@ struct TVWallChannel
     /// Texts are cut to their fields.
     explicit TVWallChannel(const TVWallAddChannelInfo& info);
 
+    /// Cuts _osdText and _osdBackgroundRect to the 2111 characters that each may have.
+    void cutOsdTexts();
+
     std::unique_ptr<TVWallChannel> clone() const { return std::make_unique<TVWallChannel>(*this); }
 
     char _id[128] = {};     ///< camera id
@@ -60,8 +63,9 @@ struct TVWallChannel
     int _channelNo = -1;
     int _devType = 1;
     int _alarmType = 0;
-    char _osdText[2112] = {};
-    char _osdBackgroundRect[2112] = {};
+    // These two are nearly always empty, and as arrays would make a channel five times as large.
+    std::string _osdText;
+    std::string _osdBackgroundRect;
     char _osdFont[128] = {};
     char _osdFrontColor[128] = {};
     char _devInfo[256] = {}; ///< not part of the XML

@@ -5,6 +5,7 @@
 #include "TVWallScheme/TVWallMonitorScheme.h"
 #include "TVWallScheme/TVWallSchemeAttributes.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace tvwall_scheme;
@@ -14,38 +15,49 @@ namespace {
 constexpr const char* kParseFailed = "Document Parse Data Failed, Maybe Invalid XML Format";
 constexpr const char* kTooLarge = "Too Many Screens, Panes, Windows Or Channels";
 
-/// Reads the attributes that an element has; a missing one leaves the value as it is. Each search begins
-/// where the last one ended, so attributes in the written order are found at once.
+/// For names this short, a loop of known length is much faster than a call to strcmp.
+template <size_t N>
+bool HasName(pugi::xml_attribute attribute, const char (&szName)[N])
+{
+    const char* szActual = attribute.name();
+    for (size_t i = 0; i < N; ++i) {
+        if (szActual[i] != szName[i])
+            return false;
+    }
+    return true;
+}
+
+/// Reads the attributes that an element has; a missing one leaves the value as it is. Nearly all the time of
+/// reading goes here, so it tries the attribute after the last one found before it searches: in a text of the
+/// written order it never has to.
 class PresentAttributes
 {
 public:
-    explicit PresentAttributes(pugi::xml_node element) : m_element(element), m_hint(element.first_attribute())
+    explicit PresentAttributes(pugi::xml_node element)
+        : m_element(element), m_expected(element.first_attribute())
     {}
 
-    template <class T>
-    void operator()(const char* szName, T& value)
+    template <size_t N, class T>
+    void operator()(const char (&szName)[N], T& value)
     {
-        const pugi::xml_attribute attribute = m_element.attribute(szName, m_hint);
-        if (!attribute)
-            return;
+        pugi::xml_attribute attribute = m_expected;
+        if (!HasName(attribute, szName)) {
+            attribute = m_element.attribute(szName);
+            if (!attribute)
+                return;
+        }
+        m_expected = attribute.next_attribute();
+
         // The largest unsigned value also comes written as -1.
         if constexpr (std::is_same_v<T, uint32_t>)
-            value = attribute.as_int() < 0 ? static_cast<uint32_t>(attribute.as_int()) : attribute.as_uint();
+            value = static_cast<uint32_t>(std::clamp<int64_t>(attribute.as_llong(), INT32_MIN, UINT32_MAX));
         else
             ReadAttribute(attribute, value);
     }
 
-    /// 0 when it is missing.
-    int Number(const char* szName)
-    {
-        int nValue = 0;
-        (*this)(szName, nValue);
-        return nValue;
-    }
-
 private:
     pugi::xml_node m_element;
-    pugi::xml_attribute m_hint;
+    pugi::xml_attribute m_expected;
 };
 
 /// How many more objects of a kind a text may ask for.
@@ -100,7 +112,9 @@ private:
     bool ReadScreen(pugi::xml_node element, TVWallTask& task)
     {
         PresentAttributes attributes(element);
-        TVWallScreenTV* pScreen = task.getScreenTV(attributes.Number("wndNo"));
+        int nPosition = 0;
+        attributes("wndNo", nPosition);
+        TVWallScreenTV* pScreen = task.getScreenTV(nPosition);
         if (!pScreen)
             return true;
         TVWallScreenTVInfo info;
@@ -123,7 +137,8 @@ private:
     bool ReadPane(pugi::xml_node element, int nOrder, TVWallScreenTV& screen)
     {
         PresentAttributes attributes(element);
-        const int nId = attributes.Number("id");
+        int nId = 0;
+        attributes("id", nId);
         TVWallSubTV* pPane = screen.getSubTv(m_paneChoice == PaneChoice::ByOrder ? nOrder : nId);
         if (!pPane)
             return true;
@@ -149,7 +164,9 @@ private:
         for (const pugi::xml_node element : parent.children("Channel")) {
             if (!m_channels.Take(1))
                 return false;
-            ChannelAttributes(*list.addChannel(m_channelDefaults), owner, PresentAttributes(element));
+            TVWallChannel& channel = *list.addChannel(m_channelDefaults);
+            ChannelAttributes(channel, owner, PresentAttributes(element));
+            channel.cutOsdTexts();
         }
         return true;
     }

@@ -179,6 +179,17 @@ TEST_F(SchemeReader, MissingAndMalformedAttributesTakeTheirDefaults)
     EXPECT_EQ(window.firstChannel()->_timeSpan, UINT32_MAX);
 }
 
+TEST_F(SchemeReader, LongTextsAreCut)
+{
+    const std::string strLong(3000, 'x');
+    ASSERT_EQ(Read(InTasks(TaskWithPane("<SubTv name='" + strLong + "'><Channel OsdText='" + strLong +
+                                        "'/></SubTv>"))),
+              0);
+    TVWallSubTV& pane = *m_scheme.firstTask()->getScreenTV(0)->getSubTv(0);
+    EXPECT_EQ(pane.info().name, strLong.substr(0, 127));
+    EXPECT_EQ(pane.firstChannel()->_osdText, strLong.substr(0, 2111));
+}
+
 TEST_F(SchemeReader, ProjectsAndItemsInheritFromTheOneBefore)
 {
     ASSERT_EQ(Read(InScheme("<Projects><Project type='1'><ITask id='9'/></Project>"

@@ -91,6 +91,10 @@ TEST(TaskTree, LongTextsAreCutAndChannelKeysWithThem)
     EXPECT_EQ(window.delChannel(strId.c_str()), 0);
     EXPECT_EQ(window.getChannelNum(), 1);
 
+    TVWallAddChannelInfo channel;
+    channel.strOsdBackgroundRect.assign(3000, 'r');
+    EXPECT_EQ(window.addChannel(channel)->_osdBackgroundRect.size(), 2111U);
+
     TVWallTaskInfo info;
     std::fill(std::begin(info.name), std::end(info.name), 'n');
     TVWallTask task;
