@@ -110,6 +110,14 @@ TEST(TaskTree, LongTextsAreCutAndChannelKeysWithThem)
     EXPECT_STREQ(szOut, "de");
 }
 
+TEST(TaskTree, OnlyAPaneTakesACorridorMode)
+{
+    TVWallAddChannelInfo channel;
+    channel.nCorridorMode = 1;
+    EXPECT_EQ(TVWallSubTV().addChannel(channel)->_corridorMode, 1);
+    EXPECT_EQ(TVWallSubWindow().addChannel(channel)->_corridorMode, 0);
+}
+
 TEST(TaskTree, CloneIsDeepAndFillsUpToTheSplitNumber)
 {
     TVWallTask task(4);
