@@ -28,7 +28,9 @@
 #include "ORVEX_Core_Error.h"
 
 #include "api/auth.h"
+#include "api/favorite.h"
 #include "api/ftp.h"
 #include "api/instance.h"
 #include "api/json.h"
 #include "api/session.h"
+#include "api/switch.h"

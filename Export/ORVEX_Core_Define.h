@@ -9,3 +9,4 @@
 #include "define/instance.h"
 #include "define/json.h"
 #include "define/session.h"
+#include "define/switch.h"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,25 @@ void LogIn(int32_t sdk)
 
 // Switch tasks
 
+void SaveSwitchTask(int32_t sdk)
+{
+    TaskChnlInfoEx_t camera{};
+    Fill(camera.szCameraId, kCamera);
+    camera.iTimeSpan = 15;
+    WindowTaskInfoEx_t window{1, &camera};
+    TaskInfoEx_t task{0, "Night round", "", 1, &window};
+    unsigned int nTaskId = 0;
+    Check("add switch task", ORVEX_AddSwitchEx(sdk, nTaskId, 1, task, kTimeoutMs));
+
+    int32_t nCount = 0;
+    Check("count switch tasks", ORVEX_QuerySwitchListEx(sdk, nCount, kTimeoutMs));
+    std::vector<Single_Switch_Task_Info_t> entries(nCount);
+    Switch_Task_Info_t list{nCount, entries.data()};
+    Check("list switch tasks", ORVEX_GetSwitchList(sdk, &list));
+    for (const Single_Switch_Task_Info_t& entry : entries)
+        std::printf("Switch task %d on the platform: %s\n", entry.nTaskId, entry.szTaskName);
+}
+
 } // namespace
 
 int main()
@@ -64,6 +84,7 @@ int main()
     int32_t sdk = -1;
     Check("create", ORVEX_Create(ORVEX_CORE_SDK_SERVER, sdk));
     LogIn(sdk);
+    SaveSwitchTask(sdk);
 
     Check("logout", ORVEX_Logout(sdk, kTimeoutMs));
     Check("destroy", ORVEX_Destroy(sdk));

@@ -58,11 +58,12 @@ public:
     bool IsSafeToParse(const char* p)
     {
         while ((p = SkipWhiteSpace(p, kBytes)) != nullptr && *p != '\0') {
-            if (*p != '<' && m_nDepth == 0)
-                break; // TinyXML silently ignores the rest
             p = SkipNode(p);
+            // Outside the elements TinyXML stops without an error, which must not pass for an empty document.
+            if (!p && !m_bHasElement)
+                return false;
         }
-        return m_bHasElement && m_nDepth == 0;
+        return m_nDepth == 0;
     }
 
 private:
@@ -70,7 +71,7 @@ private:
     const char* SkipNode(const char* p)
     {
         if (*p != '<')
-            return TiXmlText("").Parse(p, nullptr, kBytes);
+            return m_nDepth > 0 ? TiXmlText("").Parse(p, nullptr, kBytes) : nullptr;
         if (p[1] == '/' && m_nDepth > 0)
             return CloseElement(p);
         const std::unique_ptr<TiXmlNode> pNode(Identify(p, kBytes));

@@ -110,6 +110,36 @@ public:
 
     // Switch tasks and favorites
 
+    int AddSwitchEx(unsigned int& iTaskId, int nWindowCount, const TaskInfoEx_t& struTaskInfoEx,
+                    int nTimeout);
+    int ModifySwitchEx(unsigned int iTaskId, int nWindowCount, const TaskInfoEx_t& struTaskInfoEx,
+                       int nTimeout);
+    /// Unlike AddSwitchEx(), it gives the id only when the upload succeeded.
+    int AddTaskEx(uint32_t& iTaskId, const char* szName, int iWndCount, const char* szDesp,
+                  TaskInfo_t& struTaskInfo, int nTimeout);
+    int ModifyTaskEx(uint32_t iTaskId, const char* szName, int iWindows, const char* szDesp,
+                     TaskInfo_t& struTaskInfo, int nTimeout);
+    int AddTask(uint32_t& iTaskId, const char* szName, const char* szDesp, const WindowTaskInfo_t& windowList,
+                int nTimeout);
+    int ModifyTask(uint32_t iTaskId, const char* szName, const char* szDesp,
+                   const WindowTaskInfo_t& windowList, int nTimeout);
+    int DeleteTask(uint32_t iTaskId, int nTimeout);
+    /// Uploads the text as it is, past the local document.
+    int SaveSwitch(const char* szSwitch, int nTimeout);
+    int QuerySwitchList(int& nSwitchTaskCount, int nTimeout);
+    int GetSwitchList(std::map<int, std::string>& mapTaskInfo, int nTimeout);
+    int GetSwitchList(Switch_Task_Info_t& switchTaskInfo);
+    int GetTaskInfo(uint32_t iTaskId, TaskInfo_t& taskInfo);
+    int QuerySwitchInfoEx(unsigned int iTaskId, TaskInfoEx_t& taskInfo);
+    static int FreeTaskChnlInfoEx(TaskChnlInfoEx_t* pTaskChnlInfoEx);
+    /// The library draws no video, so there is nothing to start or stop: the application plays a task itself.
+    static int StartTask(int32_t, std::vector<int>&, int, void*, int32_t) { return ORVEX_RET_SUCCESS; }
+    static int StopTask(int32_t, void*, int32_t) { return ORVEX_RET_SUCCESS; }
+
+    int SaveFavorite(const char* szDepInfoAll, int nTimeout);
+    int GetFavoriteLen(int& nDepInfoAll, int nTimeout);
+    int GetFavorite(char* szDepInfoAll, int nLen, int nTimeout);
+
     // Checkpoints
 
     // Doors, burners and people counting
@@ -216,6 +246,22 @@ private:
     // TV walls
 
     // Switch tasks and favorites
+    int RequestUserFile(const char* szName); // these two give the request's sequence
+    int SendUserFile(const char* szName, const char* szText);
+    /// With bMayBeMissing, the result "not found" counts as an empty file.
+    int FetchSwitch(int nTimeout, bool bMayBeMissing);
+    /// Runs `edit(strText)`, one of the store's edits, on a document that is safe to upload, and uploads it.
+    template <class Edit>
+    int EditSwitch(int nTimeout, Edit edit);
+    /// How the store's document stands to the file on the platform.
+    struct
+    {
+        std::mutex mutex;                   // taken before the document's own
+        uint64_t nRequests = 0;             // numbers the fetches and uploads
+        uint64_t nDocumentRequest = 0;      // the one whose text the document is
+        std::optional<std::string> account; // whose file that is; none before the first fetch
+        bool bReadWhole = false;
+    } m_switchFile;
 
     // Checkpoints
 };

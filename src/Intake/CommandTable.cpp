@@ -9,6 +9,7 @@ namespace intake {
 CommandTable::CommandTable()
 {
     AddSessionCommands(*this);
+    AddUserFileCommands(*this);
     AddJsonCommands(*this);
     AddFtpCommands(*this);
 }

@@ -66,6 +66,7 @@ void PlainAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 
 void AddSessionCommands(CommandTable& table);
+void AddUserFileCommands(CommandTable& table);
 void AddJsonCommands(CommandTable& table);
 void AddFtpCommands(CommandTable& table);
 

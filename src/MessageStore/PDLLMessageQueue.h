@@ -2,12 +2,14 @@
 
 #include "MessageStore/AuthStore.h"
 #include "MessageStore/CallbackRegistry.h"
+#include "MessageStore/FavoriteStore.h"
 #include "MessageStore/FtpStore.h"
 #include "MessageStore/PDLLDefine.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/SessionStore.h"
+#include "MessageStore/SwitchStore.h"
 #include "MessageStore/WaitTable.h"
 
 /// What the store asks of its instance, on the worker and timer threads. The instance outlives both.
@@ -30,6 +32,8 @@ class CPDLLMessageQueue : public tevo::DRefObj,
                           public CallbackRegistry,
                           public FtpStore,
                           public SessionStore,
+                          public SwitchStore,
+                          public FavoriteStore,
                           public WaitTable,
                           public tevo::DMessageQueueTpl<CPDLLMessageQueue>
 {

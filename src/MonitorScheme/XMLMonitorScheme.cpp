@@ -14,15 +14,25 @@ auto WithId(uint32_t id)
 
 } // namespace
 
+// A file's id creator may lag behind its ids, and a task that shared its id with another would be changed or
+// deleted in that one's place.
+uint32_t XMLMonitorScheme::NextTaskId()
+{
+    do
+        ++_taskId;
+    while (getTask(_taskId));
+    return _taskId;
+}
+
 XMLTask* XMLMonitorScheme::addTask(const char* name, int windows, const char* desc)
 {
-    return name ? _tasks.Emplace(++_taskId, name, windows, desc, 0) : nullptr;
+    return name ? _tasks.Emplace(NextTaskId(), name, windows, desc, 0) : nullptr;
 }
 
 int XMLMonitorScheme::addTask(std::unique_ptr<XMLTask> task)
 {
     if (task)
-        task->setId(++_taskId);
+        task->setId(NextTaskId());
     return _tasks.Add(std::move(task));
 }
 

@@ -92,6 +92,7 @@ private:
     class Reader;
 
     void Clear();
+    uint32_t NextTaskId();
     int DeleteTask(const XMLTask* pTask);
     int FailInvalidParam() { return _errorMsg.Fail(XML_ERROR_INVALID_PARAM, "Invalid Param"); }
 

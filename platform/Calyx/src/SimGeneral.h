@@ -45,6 +45,11 @@ public:
 
     // User files
 
+    int GetOwnerFile(const char* szName, int nOwner) override;
+    int SaveOwnerFile(const char* szName, const char* pContent, int nLength, int nOption1,
+                      unsigned int nOption2, unsigned int nOption3, char* szOption4, int nOption5,
+                      int nOption6) override;
+
     // Picture service
 
     // Remote files and video sharing

@@ -58,6 +58,14 @@ public:
 
     // User files
 
+    /// Answered with a GetOwnerFileMsg. The owner -1 is the user who is logged in.
+    virtual int GetOwnerFile(const char* szName, int nOwner) = 0;
+    /// The content is copied before this returns. The options 0, 0, 0, null, -1, -1 save a plain file of that
+    /// user.
+    virtual int SaveOwnerFile(const char* szName, const char* pContent, int nLength, int nOption1,
+                              unsigned int nOption2, unsigned int nOption3, char* szOption4, int nOption5,
+                              int nOption6) = 0;
+
     // Picture service
 
     // Remote files and video sharing

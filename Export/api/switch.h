@@ -1,0 +1,58 @@
+/// @file
+/// The user's switch tasks, which the platform keeps as one file.
+///
+/// An instance works on its own copy of that file. ORVEX_QuerySwitchListEx() fetches the copy, the reading
+/// functions look at it without blocking, and an edit changes it and uploads all of it. For the three edits:
+///
+/// - While the instance has no copy of the logged-in user's file, an edit fetches one first, within the same
+///   nTimeout, and returns a failure of that fetch.
+/// - While the fetched file could not be read whole, an edit returns 58 and uploads nothing.
+/// - A refused edit changes nothing. An edit whose upload fails stays in the copy, until the next upload
+/// takes
+///   it along or the next fetch drops it.
+/// - An edit overwrites what other instances have saved since this one's last fetch.
+#pragma once
+
+#include "../define/switch.h"
+
+/// Adds a task of nWindowCount windows, 0 to 256. The record's windows fill them in order: further ones are
+/// ignored, missing ones stay empty, and a camera without an id is passed over.
+/// @param iTaskId written, in spite of its type: the new task's id, also when only the upload failed
+/// @return the upload's result; 1009 for a record without windows, a name that is blank or in use, and a name
+/// or description that leaves no room for its terminator.
+ORVEX_API int32_t ORVEX_AddSwitchEx(int32_t nPDLLHandle, const unsigned int& iTaskId, int32_t nWindowCount,
+                                    const TaskInfoEx_t& struTaskInfoEx, int32_t nTimeout);
+
+/// Replaces a task's name, description and windows. The task loses its split layout.
+/// @return as ORVEX_AddSwitchEx(); 1009 also when there is no such task.
+ORVEX_API int32_t ORVEX_ModifySwitchEx(int32_t nPDLLHandle, const unsigned int iTaskId, int32_t nWindowCount,
+                                       const TaskInfoEx_t& struTaskInfoEx, int32_t nTimeout);
+
+/// Deletes a task, and with it the entries that schedule it in the file's timed projects.
+/// @return the upload's result; -1 when there is no such task.
+ORVEX_API int32_t DelSwitch(int32_t nPDLLHandle, const unsigned int iTaskId, int32_t nTimeout);
+
+/// Fetches the file and counts its tasks; of a damaged file, those that could be read. A failure leaves the
+/// instance's copy as it was.
+/// @param nSwitchTaskCount written, in spite of its type
+ORVEX_API int32_t ORVEX_QuerySwitchListEx(int32_t nPDLLHandle, const int32_t& nSwitchTaskCount,
+                                          int32_t nTimeout);
+
+/// Lists the tasks by ascending id into the caller's array.
+/// @return 0; 1009, with nothing written, unless nCount is exactly the number of tasks.
+ORVEX_API int32_t ORVEX_GetSwitchList(int32_t nPDLLHandle, Switch_Task_Info_t* pSwitchTaskInfo);
+
+/// Reads a whole task. Without a split layout, nSplitCount is -1 and the rest of struSplitInfo is not
+/// written.
+/// @return 0; -1 when there is no such task, or the file gives it more windows than a task can have.
+ORVEX_API int32_t QuerySwitchInfo(int32_t nPDLLHandle, const unsigned int iTaskId, TaskInfo_t* pTaskInfo);
+
+/// Reads a task in two calls. With a null pWindowTaskInfoEx it writes only nWindowTaskInfoCount. With an
+/// array of that many windows it fills the record and gives each window, also an empty one, a new array of
+/// cameras, which the caller passes to ORVEX_FreeTaskChnlInfoEx().
+/// @return as QuerySwitchInfo(); 1009 when nWindowTaskInfoCount is not the task's.
+ORVEX_API int32_t ORVEX_QuerySwitchInfoEx(int32_t nPDLLHandle, const unsigned int iTaskId,
+                                          TaskInfoEx_t* pTaskInfoEx);
+
+/// Frees an array of cameras from ORVEX_QuerySwitchInfoEx(). Call it before the instance is destroyed.
+ORVEX_API int32_t ORVEX_FreeTaskChnlInfoEx(int32_t nPDLLHandle, TaskChnlInfoEx_t* pTaskChnlInfoEx);

@@ -1,0 +1,220 @@
+#include "Common/Text.h"
+#include "Instance/PDLLOrvex.h"
+
+#include <tevo/Deadline.h>
+
+namespace {
+
+/// None for a record without windows, a negative count or a missing array.
+std::optional<TaskInfo> ToTaskInfo(const TaskInfoEx_t& record)
+{
+    if (record.nWindowTaskInfoCount <= 0 || !record.pWindowTaskInfoEx)
+        return std::nullopt;
+    TaskInfo task;
+    for (int w = 0; w < record.nWindowTaskInfoCount; ++w) {
+        const auto& [nCameras, pCameras] = record.pWindowTaskInfoEx[w];
+        if (nCameras < 0 || (nCameras > 0 && !pCameras))
+            return std::nullopt;
+        WindowTaskInfo& window = task.windowList.emplace_back();
+        for (int c = 0; c < nCameras; ++c) {
+            const TaskChnlInfoEx& camera = pCameras[c];
+            window.chnllist.push_back({TextOf(camera.szCameraName), TextOf(camera.szCameraId),
+                                       camera.iStreamType, camera.iTimeSpan, camera.iPresetPos,
+                                       camera.iRotateDegree});
+        }
+    }
+    return task;
+}
+
+TaskInfo OneWindowTask(const WindowTaskInfo_t& window)
+{
+    TaskInfo task;
+    task.windowList.push_back(window);
+    return task;
+}
+
+/// Names whose files a login reaches.
+std::string AccountOf(const Orvex::Login_Info_t& login)
+{
+    return tevo::Format("%s %u %s", TextOf(login.szIp).c_str(), login.nPort,
+                        TextOf(login.szUsername).c_str());
+}
+
+} // namespace
+
+// The file on the platform
+//
+// The platform serves one login's requests in the order in which they were sent. So requests for the file are
+// sent, and numbered, under one lock, and the document only ever moves on to the outcome of a later one: an
+// answer that an edit or another fetch has overtaken is dropped. The lock is not held while anybody waits.
+
+int CPDLLOrvex::FetchSwitch(int nTimeout, bool bMayBeMissing)
+{
+    std::string strAccount = AccountOf(m_lastLoginInfo.Get());
+    std::unique_lock lock(m_switchFile.mutex);
+    const uint64_t nRequest = ++m_switchFile.nRequests;
+    const int nSeq = RequestUserFile(SwitchStore::STR_SWITCH_XML);
+    lock.unlock();
+
+    const int nRet = Await(nSeq, nTimeout);
+    const bool bMissing = bMayBeMissing && nRet == ORVEX_RET_CMS_ERR_NOT_FOUND;
+    const std::optional<std::string> text = bMissing ? "" : m_pMessageQueue->TakeSwitchText(nSeq);
+    if (nRet != ORVEX_RET_SUCCESS && !bMissing)
+        return nRet;
+
+    lock.lock();
+    if (text && nRequest > m_switchFile.nDocumentRequest) {
+        if (m_switchFile.account != strAccount)
+            m_pMessageQueue->ForgetSwitch();
+        m_switchFile.nDocumentRequest = nRequest;
+        m_switchFile.account.reset(); // should the reading throw, the next edit fetches anew
+        m_switchFile.bReadWhole = m_pMessageQueue->SetSwitch(*text);
+        m_switchFile.account = std::move(strAccount);
+    }
+    return ORVEX_RET_SUCCESS;
+}
+
+template <class Edit>
+int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit)
+{
+    const tevo::Deadline deadline(nTimeout);
+    const std::string strAccount = AccountOf(m_lastLoginInfo.Get());
+    std::unique_lock lock(m_switchFile.mutex);
+    if (m_switchFile.account != strAccount) {
+        lock.unlock();
+        if (const int nRet = FetchSwitch(deadline.RemainingMs(), true); nRet != ORVEX_RET_SUCCESS)
+            return nRet;
+        lock.lock();
+    }
+    if (m_switchFile.account != strAccount) // the answer held some other file
+        return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+    if (!m_switchFile.bReadWhole)
+        return ORVEX_RET_LOAD_XML;
+
+    std::string strText;
+    if (const int nRet = edit(strText); nRet != ORVEX_RET_SUCCESS)
+        return nRet;
+    m_switchFile.nDocumentRequest = ++m_switchFile.nRequests;
+    const int nSeq = SendUserFile(SwitchStore::STR_SWITCH_XML, strText.c_str());
+    lock.unlock();
+    return Await(nSeq, deadline.RemainingMs());
+}
+
+int CPDLLOrvex::SaveSwitch(const char* szSwitch, int nTimeout)
+{
+    return Await(SendUserFile(SwitchStore::STR_SWITCH_XML, szSwitch), nTimeout);
+}
+
+// Edits
+
+int CPDLLOrvex::AddSwitchEx(unsigned int& iTaskId, int nWindowCount, const TaskInfoEx_t& struTaskInfoEx,
+                            int nTimeout)
+{
+    std::optional<TaskInfo> task = ToTaskInfo(struTaskInfoEx);
+    if (!task)
+        return ORVEX_CORE_ERROR_INVALID_PARAM;
+    return EditSwitch(nTimeout, [&](std::string& strText) {
+        return m_pMessageQueue->AddTask(iTaskId, TextOf(struTaskInfoEx.szTaskName).c_str(), nWindowCount,
+                                        TextOf(struTaskInfoEx.szTaskDesc).c_str(), *task, strText);
+    });
+}
+
+int CPDLLOrvex::ModifySwitchEx(unsigned int iTaskId, int nWindowCount, const TaskInfoEx_t& struTaskInfoEx,
+                               int nTimeout)
+{
+    std::optional<TaskInfo> task = ToTaskInfo(struTaskInfoEx);
+    if (!task)
+        return ORVEX_CORE_ERROR_INVALID_PARAM;
+    return ModifyTaskEx(iTaskId, TextOf(struTaskInfoEx.szTaskName).c_str(), nWindowCount,
+                        TextOf(struTaskInfoEx.szTaskDesc).c_str(), *task, nTimeout);
+}
+
+int CPDLLOrvex::AddTaskEx(uint32_t& iTaskId, const char* szName, int iWndCount, const char* szDesp,
+                          TaskInfo_t& struTaskInfo, int nTimeout)
+{
+    uint32_t iNewId = 0;
+    const int nRet = EditSwitch(nTimeout, [&](std::string& strText) {
+        return m_pMessageQueue->AddTask(iNewId, szName, iWndCount, szDesp, struTaskInfo, strText);
+    });
+    if (nRet == ORVEX_RET_SUCCESS)
+        iTaskId = iNewId;
+    return nRet;
+}
+
+int CPDLLOrvex::ModifyTaskEx(uint32_t iTaskId, const char* szName, int iWindows, const char* szDesp,
+                             TaskInfo_t& struTaskInfo, int nTimeout)
+{
+    return EditSwitch(nTimeout, [&](std::string& strText) {
+        return m_pMessageQueue->ModifyTask(iTaskId, szName, iWindows, szDesp, struTaskInfo, strText);
+    });
+}
+
+int CPDLLOrvex::AddTask(uint32_t& iTaskId, const char* szName, const char* szDesp,
+                        const WindowTaskInfo_t& windowList, int nTimeout)
+{
+    TaskInfo task = OneWindowTask(windowList);
+    return AddTaskEx(iTaskId, szName, 1, szDesp, task, nTimeout);
+}
+
+int CPDLLOrvex::ModifyTask(uint32_t iTaskId, const char* szName, const char* szDesp,
+                           const WindowTaskInfo_t& windowList, int nTimeout)
+{
+    TaskInfo task = OneWindowTask(windowList);
+    return ModifyTaskEx(iTaskId, szName, 1, szDesp, task, nTimeout);
+}
+
+int CPDLLOrvex::DeleteTask(uint32_t iTaskId, int nTimeout)
+{
+    return EditSwitch(nTimeout,
+                      [&](std::string& strText) { return m_pMessageQueue->DeleteTask(iTaskId, strText); });
+}
+
+// Reads
+
+int CPDLLOrvex::QuerySwitchList(int& nSwitchTaskCount, int nTimeout)
+{
+    std::map<int, std::string> tasks;
+    const int nRet = GetSwitchList(tasks, nTimeout);
+    if (nRet == ORVEX_RET_SUCCESS)
+        nSwitchTaskCount = static_cast<int>(tasks.size());
+    return nRet;
+}
+
+int CPDLLOrvex::GetSwitchList(std::map<int, std::string>& mapTaskInfo, int nTimeout)
+{
+    const int nRet = FetchSwitch(nTimeout, false);
+    if (nRet == ORVEX_RET_SUCCESS)
+        m_pMessageQueue->GetTaskList(mapTaskInfo);
+    return nRet;
+}
+
+int CPDLLOrvex::GetSwitchList(Switch_Task_Info_t& switchTaskInfo)
+{
+    std::map<int, std::string> tasks;
+    m_pMessageQueue->GetTaskList(tasks);
+    if (switchTaskInfo.nCount != static_cast<int>(tasks.size()))
+        return ORVEX_CORE_ERROR_INVALID_PARAM;
+    Single_Switch_Task_Info_t* pEntry = switchTaskInfo.pSingleTaskInfo;
+    for (const auto& [nId, strName] : tasks) {
+        pEntry->nTaskId = nId;
+        CopyText(pEntry->szTaskName, strName);
+        ++pEntry;
+    }
+    return ORVEX_RET_SUCCESS;
+}
+
+int CPDLLOrvex::GetTaskInfo(uint32_t iTaskId, TaskInfo_t& taskInfo)
+{
+    return m_pMessageQueue->GetTaskInfo(iTaskId, taskInfo);
+}
+
+int CPDLLOrvex::QuerySwitchInfoEx(unsigned int iTaskId, TaskInfoEx_t& taskInfo)
+{
+    return m_pMessageQueue->QuerySwitchInfoEx(iTaskId, taskInfo);
+}
+
+int CPDLLOrvex::FreeTaskChnlInfoEx(TaskChnlInfoEx_t* pTaskChnlInfoEx)
+{
+    delete[] pTaskChnlInfoEx;
+    return ORVEX_RET_SUCCESS;
+}

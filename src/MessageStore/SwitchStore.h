@@ -1,0 +1,49 @@
+#pragma once
+
+#include "MessageStore/ResultStores.h"
+#include "MonitorScheme/XMLMonitorScheme.h"
+
+#include <orvex/define/switch.h>
+
+/// The instance's copy of the user's switch tasks.
+class SwitchStore
+{
+public:
+    static constexpr const char* STR_SWITCH_XML = "task.xml";
+
+    /// A fetched text waits here for its caller, who alone knows whether it is still news.
+    void PutSwitchText(int nSeq, std::string_view text) { m_mapSwitchText.Put(nSeq, std::string(text)); }
+    std::optional<std::string> TakeSwitchText(int nSeq) { return m_mapSwitchText.Take(nSeq); }
+
+    /// Replaces the tasks and projects by as much of the text as can be read. False when that leaves part of
+    /// it behind, which an upload of the document would then destroy.
+    bool SetSwitch(const std::string& strText);
+    /// Drops the OSD settings too, which outlast SetSwitch().
+    void ForgetSwitch();
+
+    // An edit gives 0 and the whole document's new text, or fails and changes nothing. It fills the task's
+    // windows from the front of the record's windowList, and takes the entries that it used out of it.
+
+    /// 1009 when refused.
+    int AddTask(uint32_t& iTaskId, const char* szName, int iWndCount, const char* szDesp,
+                TaskInfo_t& struTaskInfo, std::string& strText);
+    /// 1009 when refused or when there is no such task. A null name or description keeps the task's.
+    int ModifyTask(uint32_t iTaskId, const char* szName, int iWindows, const char* szDesp,
+                   TaskInfo_t& struTaskInfo, std::string& strText);
+    /// -1 when there is no such task.
+    int DeleteTask(uint32_t iTaskId, std::string& strText);
+
+    /// -1 when the task or one of its windows is missing.
+    int GetTaskInfo(uint32_t iTaskId, TaskInfo_t& taskInfo) const;
+    /// The same, or 1009 for a wrong window count. The caller owns the channel arrays, which come from new[].
+    int QuerySwitchInfoEx(uint32_t iTaskId, TaskInfoEx_t& taskInfo) const;
+    /// Adds the names of the tasks whose ids the map does not hold yet.
+    void GetTaskList(std::map<int, std::string>& taskMap) const;
+
+    static std::string RemoveSpacebar(std::string strSrc);
+
+private:
+    AnswerStore<std::string> m_mapSwitchText;
+    mutable std::mutex m_mtxMonitorScheme;
+    XMLMonitorScheme m_monitorScheme;
+};
