@@ -29,8 +29,11 @@
 
 #include "api/auth.h"
 #include "api/favorite.h"
+#include "api/device.h"
 #include "api/ftp.h"
 #include "api/instance.h"
 #include "api/json.h"
+#include "api/org.h"
+#include "api/person.h"
 #include "api/session.h"
 #include "api/switch.h"

@@ -48,6 +48,37 @@ void LogIn(int32_t sdk)
 
 // Organisation
 
+void PrintDepartment(int32_t sdk, const Dep_Info_t& department, int nIndent)
+{
+    std::printf("%*s%s (%s)\n", nIndent, "", department.szDepName, department.szCoding);
+
+    // Count first, then hand over arrays of exactly those sizes.
+    Get_Dep_Count_Info_t counts{};
+    Fill(counts.szCoding, department.szCoding);
+    Check("count", ORVEX_GetDGroupCount(sdk, &counts));
+    std::vector<Dep_Info_t> children(counts.nDepCount);
+    std::vector<Device_Info_Ex_t> devices(counts.nDeviceCount);
+    Get_Dep_Info_t query{"", counts.nDepCount, children.data(), counts.nDeviceCount, devices.data()};
+    Fill(query.szCoding, department.szCoding);
+    Check("department", ORVEX_GetDGroupInfo(sdk, &query));
+    devices.resize(query.nDeviceCount);
+
+    for (const Device_Info_Ex_t& device : devices)
+        std::printf("%*s  - %s %s, cameras: %d\n", nIndent, "", device.szId, device.szName,
+                    device.nEncChannelChildCount);
+    for (const Dep_Info_t& child : children)
+        PrintDepartment(sdk, child, nIndent + 2);
+}
+
+void PrintOrganisation(int32_t sdk)
+{
+    int32_t nXmlLength = 0;
+    Check("load", ORVEX_LoadDGroupInfo(sdk, nXmlLength, kTimeoutMs));
+    Dep_Info_t root{};
+    Check("root", ORVEX_GetDGroupRootInfo(sdk, &root));
+    PrintDepartment(sdk, root, 0);
+}
+
 // Live video
 
 // Alarms
@@ -85,6 +116,7 @@ int main()
     Check("create", ORVEX_Create(ORVEX_CORE_SDK_SERVER, sdk));
     LogIn(sdk);
     SaveSwitchTask(sdk);
+    PrintOrganisation(sdk);
 
     Check("logout", ORVEX_Logout(sdk, kTimeoutMs));
     Check("destroy", ORVEX_Destroy(sdk));

@@ -184,7 +184,7 @@ typedef struct tagSingleChnlIdInfo
 typedef struct tagChnlIdBySiteCodeInfo
 {
     int32_t nSiteCode;                       ///< out
-    int32_t nChnlIdCount;                    ///< out
+    int32_t nChnlIdCount;                    ///< in: entries allocated, or 0; out: entries filled
     Single_ChnlId_Info_t* pSingleChnlIdInfo; ///< the caller's array, of the count that the query reported
 } ChnlIdBySiteCode_Info_t;
 
@@ -194,3 +194,13 @@ typedef struct tagConfigEmapAddrInfo
     char szIP[48];
     int32_t nPort;
 } Config_Emap_Addr_Info_t;
+
+/// A device came online or went offline. Runs on the instance's worker thread.
+/// @param szDeviceId valid during the call
+/// @param nStatus an orvex_dev_status_e
+typedef int32_t (*fORVEXDevStatusCallback)(int32_t nPDLLHandle, const char* szDeviceId, int32_t nStatus,
+                                           void* pUserParam);
+
+/// The same for one camera of a recorder.
+typedef int32_t (*fORVEXNVRChnlStatusCallback)(int32_t nPDLLHandle, const char* szCameraId, int32_t nStatus,
+                                               void* pUserParam);

@@ -29,6 +29,14 @@ int32_t WithInstance(int32_t nPDLLHandle, bool bArgumentsValid, Call call,
     return WithInstance(nPDLLHandle, checked, szExport);
 }
 
+/// The same for a function that tests a pointer before it looks at the handle: null (1009) goes before 1008.
+template <class Call>
+int32_t WithArgument(const void* pArgument, int32_t nPDLLHandle, Call call,
+                     const char* szExport = __builtin_FUNCTION())
+{
+    return pArgument ? WithInstance(nPDLLHandle, call, szExport) : ORVEX_CORE_ERROR_INVALID_PARAM;
+}
+
 /// The body of a callback setter.
 template <class Function>
 int32_t SetCallback(int32_t nPDLLHandle, int (CallbackRegistry::*setter)(Function, void*), Function fun,

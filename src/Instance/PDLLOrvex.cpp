@@ -2,6 +2,7 @@
 
 #include "Common/ResultOf.h"
 #include "Common/Text.h"
+#include "DataMgr/GroupData.h"
 
 #include <Calyx/Alarm.h>
 #include <Calyx/AlarmBusiness.h>
@@ -38,8 +39,9 @@ int CPDLLOrvex::Init(Orvex::ORVEX_CreateParam_t* pParam)
     if (!FetchModules())
         return ORVEX_CORE_ERROR_INIT_FAIL;
 
+    m_pGroupData = std::make_unique<CGroupData>();
     m_pMessageQueue = tevo::MakeRef<CPDLLMessageQueue>(m_nPDLLHandle, static_cast<IStoreOwner&>(*this));
-    m_intake.emplace(intake::Context{*m_pMessageQueue});
+    m_intake.emplace(intake::Context{*m_pMessageQueue, *m_pGroupData, *this});
     if (m_pMessageQueue->Start() != 0)
         return ORVEX_CORE_ERROR_INIT_FAIL;
 
@@ -75,6 +77,7 @@ void CPDLLOrvex::UnInit()
 
     // While answers still arrive, so that the runners end with their results rather than their time-outs.
     m_dLoginRunner.Stop();
+    m_dRunner.Stop();
 
     for (Orvex::IORVEXFuncBase* pModule : m_vecModules)
         pModule->DelCallbackInfo(ORVEXCallback, this);

@@ -20,7 +20,7 @@ class CQZCheckAuth;
 ///
 /// The methods are called under a lease of the handle table, or on the instance's own threads, and so only
 /// between Init() and UnInit(): the modules and the stores are always there.
-class CPDLLOrvex final : private IStoreOwner
+class CPDLLOrvex final : private IStoreOwner, private intake::IRequests
 {
 public:
     // Life cycle
@@ -43,7 +43,7 @@ public:
     int PreLoginWithEncryption(LoginWithEncryption_Info_t& info, int nTimeout);
     int LoginWithEncryption(const LoginWithEncryption_Info_t& info, int nTimeout);
     int ReLogin() override;
-    int Logout(int nTimeout);
+    int Logout(int nTimeout) override;
     int ReconnectToCMS(int nTimeout);
     int GetUserID(uint32_t& nUserId);
     int GetUserLevel(uint32_t& nUserLevel);
@@ -64,9 +64,65 @@ public:
 
     // Organisation
 
+    CGroupData* GetGroupData() override { return m_pGroupData.get(); }
+    /// Empties the store, then loads the whole tree.
+    int ReloadDGroupInfo(int& nGroupLen, int nTimeout);
+    int LoadDGroupInfo(int& nGroupLen, int nTimeout, const std::string& coding,
+                       orvex_getgroup_operation_e operation);
+    int AsyncLoadDGroupInfo(int& nGroupSeq, fAsyncLoadDGroupInfoCallback pFun, void* pUserParam,
+                            int nTimeout);
+    int ClearDGroupInfo();
+    int SetSaveGroupFilePath(const char* szFolder);
+    int SetCompressType(orvex_get_devinfo_compress_type_e type);
+    int GetDGroupStr(char* pBuffer, int nLen, std::string_view coding);
+    /// With a null buffer, these two report the length.
+    int GetDevicesInfo(char* pBuffer, int& nLen);
+    int GetDeviceList(char* pBuffer, int& nLen);
+    int GetDGroupRootInfo(Dep_Info_t& info);
+    int GetDGroupCount(Get_Dep_Count_Info_t& query);
+    int GetDGroupInfo(Get_Dep_Info_t& query);
+    int GetDGroupInfoEx(Get_Dep_Info_Ex_t& query);
+    int GetDepChannelInfo(Get_Dep_Channel_Info_t& query);
+    bool HasLogicOrg();
+    int GetLogicRootDepInfo(Dep_Info_Ex_t& info);
+    int GetLogicSubDepInfoByIndex(const char* szCoding, int nIndex, Dep_Info_Ex_t& info);
+    int GetLogicDepNodeNum(const char* szCoding, orvex_node_type_e type, int& nCount);
+    int GetLogicID(const char* szCoding, int nIndex, bool bChnl, char* szId);
+
     // Devices and channels
 
+    int GetEncChannelCount(const char* szDeviceId, int& nCount);
+    int GetChannelInfo(Get_Channel_Info_t& query);
+    int GetChannelInfoEx(Get_Channel_Info_Ex_t& query);
+    int GetAlarmInChannelInfo(Get_AlarmInChannel_Info_t& query);
+    int GetChannelInfoById(const std::string& cameraId, Enc_Channel_Info_Ex_t& info);
+    int GetChannelStatus(std::string_view cameraId, orvex_dev_status_e& nStatus);
+    static int GetChnlType(const char* szChannelId, orvex_dev_unit_type_e& type);
+    static int GetDevIdByChnId(const char* szChannelId, char* szDeviceId);
+    int GetChnlIdBySn(const char* szSerialNumber, char* szChannelId);
+    int GetChnlIDByChnlName(const char* szName, char* szChannelId);
+    int GetCameraIdbyDevInfo(const char* szDevIp, int nPort, int nChnlNo, char* szChannelId,
+                             orvex_dev_unit_type_e type);
+    int GetGroupChannel(CamStream_Tnfo_t& info);
+    int GetDeviceInfoById(std::string_view cameraId, int& nFactory);
+    int GetDeviceInfoExById(const char* szDeviceId, Device_Info_Ex_t& info);
+    int GetDevTypeByDevId(const char* szDeviceId, orvex_dev_type_e& type);
+    int GetDeviceInfoFromService(const char* szDeviceId, Device_Info_Ex_t& info, int nTimeout);
+    int QueryChnlIdBySiteCode(int nSiteCode, int nTimeout, int& nCount);
+    int GetChnlIdBySiteCode(int nSiteCode, ChnlIdBySiteCode_Info_t& info);
+    int GetMapAddrInfo(Config_Emap_Addr_Info_t& address, int nTimeout);
+    int QueryNVRChnlStatus(const char* szDeviceId) override;
+
     // Persons
+
+    int LoadAllPersonInfo(int& nCount, int nTimeout);
+    int GetPersonCountByDept(const char* szDeptCode, int& nCount);
+    int GetPersonInfoByDept(Get_Person_Info_t& query);
+    int LoadDGroupInfoByType(orvex_org_node_e kind, int& nCount, int nTimeout);
+    int GetOrgCountByType(orvex_org_node_e kind, std::string_view code, uint32_t& nCount);
+    int GetOrgInfoByType(orvex_org_node_e kind, std::string_view code, int nCapacity, Org_Info_t* pOrgInfo);
+    int GetDeptAreaRelationCount(int& nCount, int nTimeout);
+    int GetAllDeptAreaRelation(const Get_DeptArea_Relation_t& query);
 
     // Live video
 
@@ -227,6 +283,14 @@ private:
     AsyncRunner m_dLoginRunner;
 
     // Organisation
+    /// The size of the caller's buffer where a function hands out an id.
+    static constexpr size_t kIdBufferSize = 64;
+    void WaitLoadDGroupInfoFinish(int nSeq, fAsyncLoadDGroupInfoCallback pFun, void* pUserParam,
+                                  int nTimeout);
+    void RequestAlarmImagePath() override;
+    std::unique_ptr<CGroupData> m_pGroupData;
+    tevo::DMutex m_mtxGroupLoad; // held by a blocking load from its request until it has measured the tree
+    AsyncRunner m_dRunner;
 
     // Live video, records and playback
 

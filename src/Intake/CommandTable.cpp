@@ -10,6 +10,9 @@ CommandTable::CommandTable()
 {
     AddSessionCommands(*this);
     AddUserFileCommands(*this);
+    AddOrgCommands(*this);
+    AddDeviceCommands(*this);
+    AddPersonCommands(*this);
     AddJsonCommands(*this);
     AddFtpCommands(*this);
 }

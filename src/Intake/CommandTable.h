@@ -67,6 +67,9 @@ void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 
 void AddSessionCommands(CommandTable& table);
 void AddUserFileCommands(CommandTable& table);
+void AddOrgCommands(CommandTable& table);
+void AddDeviceCommands(CommandTable& table);
+void AddPersonCommands(CommandTable& table);
 void AddJsonCommands(CommandTable& table);
 void AddFtpCommands(CommandTable& table);
 

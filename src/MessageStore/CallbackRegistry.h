@@ -26,6 +26,43 @@ public:
 
     // Organisation, devices and persons
 
+    int SetORVEXDeviceChangeCallback(fORVEXDeviceChangeCallback fun, void* pUser)
+    {
+        return m_pDeviceChangeCB.Set(fun, pUser);
+    }
+    int SetORVEXOrgDevChangeNewCallback(fORVEXOrgDevChangeNewCallback fun, void* pUser)
+    {
+        return m_pOrgDevChangeNewCB.Set(fun, pUser);
+    }
+    int SetORVEXAreaChangeCallback(fORVEXAreaChangeCallback fun, void* pUser)
+    {
+        return m_pAreaChangeCB.Set(fun, pUser);
+    }
+    int SetORVEXRelationChangeCallback(fORVEXRelationChangeCallback fun, void* pUser)
+    {
+        return m_pRelationChangeCB.Set(fun, pUser);
+    }
+    int SetORVEXDeviceStatusCallback(fORVEXDevStatusCallback fun, void* pUser)
+    {
+        return m_pDevStatusCB.SetOrClear(fun, pUser);
+    }
+    int SetORVEXNVRChnlStatusCallback(fORVEXNVRChnlStatusCallback fun, void* pUser)
+    {
+        return m_pNVRChnlStatusCB.SetOrClear(fun, pUser);
+    }
+    int SetORVEXOrgChangeCallback(fORVEXOrgChangeCallback fun, void* pUser)
+    {
+        return m_pOrgChangeCB.Set(fun, pUser);
+    }
+    int SetORVEXPersonChangeCallback(fORVEXPersonChangeCallback fun, void* pUser)
+    {
+        return m_pPersonChangeCB.Set(fun, pUser);
+    }
+    int SetORVEXCarChangeCallback(fORVEXCarChangeCallback fun, void* pUser)
+    {
+        return m_pCarChangeCB.Set(fun, pUser);
+    }
+
     // Live video
 
     // Alarms
@@ -52,6 +89,15 @@ protected:
     JsonCallbacks m_pGeneralJsonCB;
 
     // Organisation, devices and persons
+    CallbackSlot<fORVEXDeviceChangeCallback> m_pDeviceChangeCB;
+    CallbackSlot<fORVEXOrgDevChangeNewCallback> m_pOrgDevChangeNewCB;
+    CallbackSlot<fORVEXAreaChangeCallback> m_pAreaChangeCB;
+    CallbackSlot<fORVEXRelationChangeCallback> m_pRelationChangeCB;
+    CallbackSlot<fORVEXDevStatusCallback> m_pDevStatusCB;
+    CallbackSlot<fORVEXNVRChnlStatusCallback> m_pNVRChnlStatusCB;
+    CallbackSlot<fORVEXOrgChangeCallback> m_pOrgChangeCB;
+    CallbackSlot<fORVEXPersonChangeCallback> m_pPersonChangeCB;
+    CallbackSlot<fORVEXCarChangeCallback> m_pCarChangeCB; // nothing fires it: the platform has no such notice
 
     // Live video
 

@@ -3,14 +3,19 @@
 #include "MessageStore/AuthStore.h"
 #include "MessageStore/CallbackRegistry.h"
 #include "MessageStore/FavoriteStore.h"
+#include "MessageStore/DeviceStore.h"
 #include "MessageStore/FtpStore.h"
 #include "MessageStore/PDLLDefine.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
+#include "MessageStore/PDLLDefine_org.h"
 #include "MessageStore/PDLLTimerHandler.h"
+#include "MessageStore/PersonStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
 #include "MessageStore/WaitTable.h"
+
+class CGroupData;
 
 /// What the store asks of its instance, on the worker and timer threads. The instance outlives both.
 class IStoreOwner
@@ -18,6 +23,8 @@ class IStoreOwner
 public:
     virtual int ReLogin() = 0;
     virtual int QueryServerList() = 0;
+    virtual int Logout(int nTimeout) = 0;
+    virtual CGroupData* GetGroupData() = 0;
 
 protected:
     ~IStoreOwner() = default;
@@ -34,6 +41,10 @@ class CPDLLMessageQueue : public tevo::DRefObj,
                           public SessionStore,
                           public SwitchStore,
                           public FavoriteStore,
+                          public DeviceStore,
+                          public OrgCache,
+                          public PersonCache,
+                          public DeptAreaRelationCache,
                           public WaitTable,
                           public tevo::DMessageQueueTpl<CPDLLMessageQueue>
 {
@@ -65,6 +76,16 @@ private:
     void OnOrvexCallbackGeneralJsonTransport(PDLLGeneralJsonResult& msg);
 
     // Organisation, devices and persons
+
+    void RegisterOrgHandlers();
+    void OnOrvexCallBackDeviceChange(PDLLDeviceChangeInfo& msg);
+    void OnOrvexCallBackOrgDevChangeNew(PDLLOrgDevChangeInfoNew& msg);
+    void OnOrvexCallBackAreaChange(PDLLAreaChangeInfo& msg);
+    void OnOrvexCallBackRelationChange(PDLLRelationChangeInfo& msg);
+    void OnOrvexCallBackDevStatus(PDLLDeviceStatusInfo& msg);
+    void OnOrvexCallBackNvrChnlStatus(PDLLNVRChnStatusInfo& msg);
+    void OnORVEXCallbackOrgChange(PDLLOrgChangeInfo& msg);
+    void OnORVEXCallbackPersonChange(PDLLPersonChangeInfo& msg);
 
     // Live video
 

@@ -34,6 +34,14 @@ public:
 
     // Organisation, devices and persons
 
+    int GetGroup(const char* szCoding, orvex_getgroup_node_e node,
+                 orvex_getgroup_operation_e operation) override;
+    int GetGroupByType(const char* szCoding, orvex_org_node_e kind, orvex_org_node_subtype_e depth) override;
+    int GetDeviceInfo(const std::vector<std::string>& deviceIds) override;
+    int GetChnlIdBySiteCode(int nSiteCode) override;
+    int GetConfigInfo(orvex_getconfig_e kind) override;
+    int SetSaveGroupFilePath(const char* szFolder) override;
+
     // FTP
 
     int GetFtpRelativePath(FtpServer_ModuleType type) override;

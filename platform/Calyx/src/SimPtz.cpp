@@ -1,4 +1,5 @@
 #include "Module.h"
+#include "Organisation.h"
 
 #include <Calyx/Ptz.h>
 
@@ -9,6 +10,15 @@ class SimPtz : public Module<IORVEXPtz, ORVEX_FUNC_PTZ>
 {
 public:
     using Module::Module;
+
+    int QueryNVRChnlStatus(const char* szDeviceId, int nCount, bool bForce) override
+    {
+        return Send<ChnlStatusNotifyMsg>(
+            {"QueryNVRChnlStatus", ORVEX_CMD_CHNL_STATUS_NOTIFY, {szDeviceId, nCount, bForce}},
+            [&](ChnlStatusNotifyMsg& answer) {
+                answer.vecChnlStatus = CameraStatuses(m_platform, szDeviceId);
+            });
+    }
 };
 
 } // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <Calyx/DeviceMessages.h>
 #include <Calyx/Ftp.h>
 #include <Calyx/FuncBase.h>
+#include <Calyx/OrgMessages.h>
+#include <Calyx/PersonMessages.h>
 #include <Calyx/Session.h>
 
 #include <json/forwards.h>
@@ -45,6 +48,16 @@ public:
                                      generaljson_trantype_e kind) = 0;
 
     // Organisation, devices and persons
+
+    virtual int GetGroup(const char* szCoding, orvex_getgroup_node_e node,
+                         orvex_getgroup_operation_e operation) = 0;
+    virtual int GetGroupByType(const char* szCoding, orvex_org_node_e kind,
+                               orvex_org_node_subtype_e depth) = 0;
+    virtual int GetDeviceInfo(const std::vector<std::string>& deviceIds) = 0;
+    virtual int GetChnlIdBySiteCode(int nSiteCode) = 0;
+    virtual int GetConfigInfo(orvex_getconfig_e kind) = 0;
+    /// Sends nothing.
+    virtual int SetSaveGroupFilePath(const char* szFolder) = 0;
 
     // FTP
 

@@ -8,6 +8,8 @@ namespace Orvex {
 class IORVEXPtz : public IORVEXFuncBase
 {
 public:
+    /// The statuses of the recorder's channels 0 to nCount - 1 come as ORVEX_CMD_CHNL_STATUS_NOTIFY.
+    virtual int QueryNVRChnlStatus(const char* szDeviceId, int nCount, bool bForce) = 0;
 };
 
 } // namespace Orvex

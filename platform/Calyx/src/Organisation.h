@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Platform.h"
+
+#include <Calyx/DeviceMessages.h>
+
+/// What exists on the site. Ask under the site's lock, as from a site function; what is found stays valid as
+/// long as that is held.
+namespace Orvex::sim {
+
+std::shared_ptr<const tagLoadOrgGroupInfo> Organisation(Platform& platform);
+
+/// Null when the site has no such device.
+const tagAllDeviceInfo* FindDevice(Platform& platform, std::string_view deviceId);
+
+/// The encoder, remote and checkpoint channels of a device.
+std::vector<const tagEncChannelInfo*> CamerasOf(const tagAllDeviceInfo& device);
+
+/// Null when the site has no such camera.
+const tagEncChannelInfo* FindCamera(Platform& platform, std::string_view cameraId);
+
+/// The device that a channel id names, whether or not it has that channel; null when there is none.
+const tagAllDeviceInfo* FindDeviceOfChannel(Platform& platform, std::string_view channelId);
+
+/// What a recorder reports of its cameras; nothing for an unknown device.
+std::vector<ChnlStatus> CameraStatuses(Platform& platform, std::string_view deviceId);
+
+} // namespace Orvex::sim

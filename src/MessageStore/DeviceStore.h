@@ -1,0 +1,42 @@
+#pragma once
+
+#include "MessageStore/ResultStores.h"
+
+#include <orvex/define/device.h>
+
+#include <vector>
+
+/// The answers about single devices, site codes and the map server, until their callers take them.
+class DeviceStore
+{
+public:
+    void SetDeviceInfo(int nSeq, const Device_Info_Ex_t& device);
+    /// The record that answered this request; without an answer, the last that answered any.
+    Device_Info_Ex_t TakeDeviceInfo(int nSeq);
+
+    void SetEmapAddrInfo(int nSeq, const Config_Emap_Addr_Info_t& address)
+    {
+        m_emapAddrInfo.Put(nSeq, address);
+    }
+    Config_Emap_Addr_Info_t TakeEmapAddrInfo(int nSeq);
+
+    /// Replaces the ids of a site.
+    void AddChnlIdBySiteCodeInfo(int nSiteCode, std::vector<std::string> ids);
+    /// The number of ids of a site. The application sizes its array by it, so it bounds the next hand-out.
+    int ReportChnlIdCountBySiteCode(int nSiteCode);
+    /// Hands the ids out and forgets them. 1013 when there are none; 1009, and they stay, for a null array.
+    int TakeChnlIdBySiteCodeInfo(int nSiteCode, ChnlIdBySiteCode_Info_t& info);
+
+private:
+    struct SiteChannels
+    {
+        std::vector<std::string> ids;
+        size_t nReported = 0; // an answer that comes after the report may bring more ids than this
+    };
+    using SiteMap = std::map<int, SiteChannels>;
+
+    AnswerStore<Device_Info_Ex_t> m_deviceAnswers;
+    CurrentValue<Device_Info_Ex_t> m_struDeviceInfoEx;
+    AnswerStore<Config_Emap_Addr_Info_t> m_emapAddrInfo;
+    CurrentValue<SiteMap> m_mapChnlIdInfo;
+};
