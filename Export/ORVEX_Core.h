@@ -28,8 +28,8 @@
 #include "ORVEX_Core_Error.h"
 
 #include "api/auth.h"
-#include "api/favorite.h"
 #include "api/device.h"
+#include "api/favorite.h"
 #include "api/ftp.h"
 #include "api/instance.h"
 #include "api/json.h"
@@ -37,3 +37,4 @@
 #include "api/person.h"
 #include "api/session.h"
 #include "api/switch.h"
+#include "api/tvwall.h"

@@ -13,3 +13,4 @@
 #include "define/person.h"
 #include "define/session.h"
 #include "define/switch.h"
+#include "define/tvwall.h"

@@ -87,6 +87,39 @@ void PrintOrganisation(int32_t sdk)
 
 // TV walls
 
+void PutCameraOnWall(int32_t sdk)
+{
+    uint32_t nCount = 0;
+    Check("count walls", ORVEX_GetTvWallListCount(sdk, &nCount, kTimeoutMs));
+    TvWall_Info_t wall{};
+    TvWall_List_Info_t walls{1, &wall};
+    Check("list walls", ORVEX_GetTvWallList(sdk, &walls));
+
+    // Decoders are addressed through the layout, so it is fetched before anything is changed.
+    Check("fetch layout", ORVEX_GetTvWallLayoutCount(sdk, wall.nTvWallId, &nCount, kTimeoutMs));
+    std::vector<TvWall_Screen_Info_t> screens(nCount);
+    TvWall_Layout_Info_t layout{wall.nTvWallId, nCount, screens.data()};
+    Check("read layout", ORVEX_GetTvWallLayout(sdk, &layout));
+
+    for (const TvWall_Screen_Info_t& screen : screens) {
+        if (!screen.bBind || screen.bCombine)
+            continue;
+        TvWall_Screen_Split_t split{wall.nTvWallId, screen.nScreenId, Screen_Split_4};
+        Check("split screen", ORVEX_SetTvWallScreenSplit(sdk, &split, kTimeoutMs));
+
+        Set_TvWall_Screen_Window_Source_t source{};
+        source.nTvWallId = wall.nTvWallId;
+        source.nScreenId = screen.nScreenId;
+        source.nWindowId = 0;
+        Fill(source.szCameraId, kCamera);
+        source.enStreamType = ORVEX_CORE_STREAMTYPE_MAIN;
+        Check("show camera", ORVEX_SetTvWallScreenWindowSource(sdk, &source, kTimeoutMs));
+        std::printf("Split \"%s\" of \"%s\" in four and put camera %s on it\n", screen.szName, wall.szName,
+                    kCamera);
+        return;
+    }
+}
+
 // Switch tasks
 
 void SaveSwitchTask(int32_t sdk)
@@ -117,6 +150,7 @@ int main()
     LogIn(sdk);
     SaveSwitchTask(sdk);
     PrintOrganisation(sdk);
+    PutCameraOnWall(sdk);
 
     Check("logout", ORVEX_Logout(sdk, kTimeoutMs));
     Check("destroy", ORVEX_Destroy(sdk));

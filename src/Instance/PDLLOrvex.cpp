@@ -41,7 +41,8 @@ int CPDLLOrvex::Init(Orvex::ORVEX_CreateParam_t* pParam)
 
     m_pGroupData = std::make_unique<CGroupData>();
     m_pMessageQueue = tevo::MakeRef<CPDLLMessageQueue>(m_nPDLLHandle, static_cast<IStoreOwner&>(*this));
-    m_intake.emplace(intake::Context{*m_pMessageQueue, *m_pGroupData, *this});
+    m_pTVMatrixTask = tevo::MakeRef<PDllTvWallTask>();
+    m_intake.emplace(intake::Context{*m_pMessageQueue, *m_pGroupData, *this, *m_pTVMatrixTask});
     if (m_pMessageQueue->Start() != 0)
         return ORVEX_CORE_ERROR_INIT_FAIL;
 

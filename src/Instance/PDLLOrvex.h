@@ -6,6 +6,7 @@
 
 #include <Calyx/Entity.h>
 #include <Calyx/Session.h>
+#include <Calyx/TvWall.h>
 #include <orvex/ORVEX_Core_Define.h>
 #include <orvex/ORVEX_Core_Error.h>
 
@@ -164,6 +165,30 @@ public:
 
     // TV walls
 
+    int GetTvWallListCount(uint32_t& nCount, int nTimeout);
+    int GetTvWallList(TvWall_List_Info_t& list);
+    int GetTvWallLayoutCount(uint32_t nWallId, uint32_t& nCount, int nTimeout);
+    int GetTvWallLayout(TvWall_Layout_Info_t& layout);
+    int GetTvWallTaskListCount(uint32_t nWallId, uint32_t& nCount, int nTimeout);
+    int GetTVWallTaskList(uint32_t nWallId, TvWall_Task_Info_List_t& list, int nTimeout);
+    int GetTvWallTaskInfoLen(uint32_t nWallId, uint32_t nTaskId, uint32_t& nLen, int nTimeout);
+    int GetTvWallTaskInfoStr(char* pBuffer, uint32_t nLen);
+    int SetTvWallScreenSplit(const TvWall_Screen_Split_t& split, int nTimeout);
+    int TvWallScreenOpenWindow(TvWall_Screen_Open_Window_t& open, int nTimeout);
+    int TvWallScreenMoveWindow(const TvWall_Screen_Move_Window_t& move, int nTimeout);
+    int TvWallScreenSetTopWindow(const TvWall_Screen_Set_Top_Window_t& raise, int nTimeout);
+    int TvWallScreenCloseWindow(const TvWall_Screen_Close_Window_t& close, int nTimeout);
+    int CloseTvWallScreenWindowSource(const TvWall_Screen_Close_Source_t& close, int nTimeout);
+    int SetPipTvWallScreen(const Pip_TvWall_Screen_Info_t& pip, uint32_t nScreenId, int nTimeout);
+    int MapTaskToTvWall(uint32_t nWallId, uint32_t nTaskId, int nTimeout);
+    int ClearTvWallScreen(uint32_t nWallId, int nTimeout);
+    int ClearTvWallScreenByDecodeId(uint32_t nWallId, const char* szDecodeId, int nTimeout);
+    int ClearSingleScreen(uint32_t nWallId, uint32_t nScreenId, int nTimeout);
+    /// Only binding has a query.
+    int SetTvWallScreenWindowSource(const Set_TvWall_Screen_Window_Source_t& source, int nTimeout,
+                                    const tagQueryTvWallInfo* pQuery);
+    int BindTvWallInfo(tagQueryTvWallInfo& query);
+
     // Switch tasks and favorites
 
     int AddSwitchEx(unsigned int& iTaskId, int nWindowCount, const TaskInfoEx_t& struTaskInfoEx,
@@ -308,6 +333,17 @@ private:
                                          void* pUser);
 
     // TV walls
+    /// Sends the control and, once the decoder has taken it, makes the same change to the stored screen.
+    int ControlScreen(const Orvex::tagTvWallControl& control, int nTimeout,
+                      const TvWallStore::ScreenChange& change);
+    /// Sends the control with a task text, and gives the request's sequence.
+    int SendWallTask(Orvex::tagTvWallControl control, std::string text);
+    int MakeTvWallTask(uint32_t nWallId, TVWallMonitorScheme& scheme);
+    int ClearDecoder(uint32_t nWallId, const char* szDecodeId, const TVWallMonitorScheme& scheme,
+                     int nTimeout);
+    int ShowSource(const tagTvWallTaskScreenInfo& screen, const Set_TvWall_Screen_Window_Source_t& source,
+                   int nTimeout, const tagQueryTvWallInfo* pQuery);
+    tevo::DRef<PDllTvWallTask> m_pTVMatrixTask;
 
     // Switch tasks and favorites
     int RequestUserFile(const char* szName); // these two give the request's sequence

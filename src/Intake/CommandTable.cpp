@@ -15,6 +15,7 @@ CommandTable::CommandTable()
     AddPersonCommands(*this);
     AddJsonCommands(*this);
     AddFtpCommands(*this);
+    AddTvWallCommands(*this);
 }
 
 void CommandTable::AddRows(std::initializer_list<Orvex::orvex_cmd_e> commands, const Body& body)

@@ -72,5 +72,6 @@ void AddDeviceCommands(CommandTable& table);
 void AddPersonCommands(CommandTable& table);
 void AddJsonCommands(CommandTable& table);
 void AddFtpCommands(CommandTable& table);
+void AddTvWallCommands(CommandTable& table);
 
 } // namespace intake

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageStore/PDLLMessageQueue.h"
+#include "MessageStore/PDllTvWallTask.h"
 
 #include <Calyx/Message.h>
 
@@ -26,6 +27,7 @@ struct Context
     CPDLLMessageQueue& store;
     CGroupData& groupData;
     IRequests& requests;
+    PDllTvWallTask& wallTasks;
 };
 
 /// Runs the body of the message's command; a command without one is ignored. Gives the body's result.

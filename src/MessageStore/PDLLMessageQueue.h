@@ -2,8 +2,8 @@
 
 #include "MessageStore/AuthStore.h"
 #include "MessageStore/CallbackRegistry.h"
-#include "MessageStore/FavoriteStore.h"
 #include "MessageStore/DeviceStore.h"
+#include "MessageStore/FavoriteStore.h"
 #include "MessageStore/FtpStore.h"
 #include "MessageStore/PDLLDefine.h"
 #include "MessageStore/PDLLDefine_ftp.h"
@@ -13,6 +13,7 @@
 #include "MessageStore/PersonStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
+#include "MessageStore/TvWallStore.h"
 #include "MessageStore/WaitTable.h"
 
 class CGroupData;
@@ -45,6 +46,7 @@ class CPDLLMessageQueue : public tevo::DRefObj,
                           public OrgCache,
                           public PersonCache,
                           public DeptAreaRelationCache,
+                          public TvWallStore,
                           public WaitTable,
                           public tevo::DMessageQueueTpl<CPDLLMessageQueue>
 {

@@ -3,6 +3,7 @@
 /// The results with which the built-in site fails a request.
 namespace Orvex::sim {
 
+constexpr int kMalformedXml = 6;
 constexpr int kUnknownDevice = 8;
 constexpr int kUnknownChannel = 9;
 constexpr int kUnknownSession = 16;

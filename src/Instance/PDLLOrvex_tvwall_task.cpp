@@ -1,0 +1,156 @@
+// TV walls: the operations that send a decoder a task text.
+
+#include "DataMgr/GroupData.h"
+#include "Instance/PDLLOrvex.h"
+#include "Instance/TvWallControl.h"
+#include "Instance/TvWallTaskBuilder.h"
+#include "TVWallScheme/TVWallMonitorScheme.h"
+
+namespace {
+
+constexpr char kDeclarationLine[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+
+} // namespace
+
+// Every printed text ends with a line break. Decoders get the terminator in its place, counted in the length.
+int CPDLLOrvex::SendWallTask(Orvex::tagTvWallControl control, std::string text)
+{
+    text.back() = '\0';
+    control.taskData = text.data();
+    control.taskLen = text.size();
+    return m_pSDKTvWall->MapToTvWall(control);
+}
+
+int CPDLLOrvex::MapTaskToTvWall(uint32_t nWallId, uint32_t nTaskId, int nTimeout)
+{
+    const int nSeq = m_pSDKTvWall->GetTvWallSchemeInfo(nWallId, Orvex::TVWALL_SCHEME_TEXT, nullptr, nTaskId);
+    if (const int nRet = Await(nSeq, nTimeout))
+        return nRet;
+    const std::optional<std::string> text = m_pTVMatrixTask->TakeTvWallTaskInfo(nSeq);
+    if (!text)
+        return ORVEX_CORE_ERROR_FOUND_FAIL;
+    if (text->empty())
+        return ORVEX_RET_SUCCESS;
+
+    const std::set<std::string> decoders = PDllTvWallTask::DecodersOf(*text);
+    if (decoders.empty())
+        return ORVEX_RET_SERIALIZE_XML_FAILED;
+    for (const std::string& decoder : decoders) {
+        const std::string part = PDllTvWallTask::GetTvWallTaskXml(*text, decoder);
+        if (part.empty())
+            return ORVEX_RET_SERIALIZE_XML_FAILED;
+        const auto control = DecoderControl(Orvex::TVWALL_PLAN_TASK, nWallId, decoder);
+        if (const int nRet = Await(SendWallTask(control, kDeclarationLine + part), nTimeout))
+            return nRet;
+    }
+    return ORVEX_RET_SUCCESS;
+}
+
+int CPDLLOrvex::MakeTvWallTask(uint32_t nWallId, TVWallMonitorScheme& scheme)
+{
+    const TvWallTaskMap walls = m_pMessageQueue->GetTvWallTaskBindInfo();
+    const auto itWall = walls.find(nWallId);
+    if (itWall == walls.end())
+        return ORVEX_CORE_ERROR_FOUND_FAIL;
+    MakeWholeWallTask(*m_pGroupData, nWallId, itWall->second, scheme);
+    return ORVEX_RET_SUCCESS;
+}
+
+// A screen is cleared by a task in which it is empty. So each clear first resets the instance's copy, from
+// which the task is built, and does not undo that when the decoder refuses.
+
+int CPDLLOrvex::ClearDecoder(uint32_t nWallId, const char* szDecodeId, const TVWallMonitorScheme& scheme,
+                             int nTimeout)
+{
+    const auto control = DecoderControl(Orvex::TVWALL_PLAN_TASK, nWallId, szDecodeId);
+    return Await(SendWallTask(control, scheme.toString(control.matrixId)), nTimeout);
+}
+
+int CPDLLOrvex::ClearTvWallScreen(uint32_t nWallId, int nTimeout)
+{
+    m_pMessageQueue->ClearTvWallTaskChannel(nWallId);
+    TVWallMonitorScheme scheme;
+    if (MakeTvWallTask(nWallId, scheme) != ORVEX_RET_SUCCESS)
+        return ORVEX_CORE_ERROR_SERIES;
+    for (const char* szId = scheme.firstDecodeId(); szId; szId = scheme.nextDecodeId()) {
+        if (const int nRet = ClearDecoder(nWallId, szId, scheme, nTimeout))
+            return nRet;
+    }
+    return m_pMessageQueue->ClearWindows(nWallId);
+}
+
+int CPDLLOrvex::ClearTvWallScreenByDecodeId(uint32_t nWallId, const char* szDecodeId, int nTimeout)
+{
+    m_pMessageQueue->ClearTvWallTaskChannelByDecodeId(nWallId, szDecodeId);
+    TVWallMonitorScheme scheme;
+    if (MakeTvWallTask(nWallId, scheme) != ORVEX_RET_SUCCESS)
+        return ORVEX_CORE_ERROR_SERIES;
+    for (const char* szId = scheme.firstDecodeId(); szId; szId = scheme.nextDecodeId()) {
+        if (ViewOf(szId) != szDecodeId)
+            continue;
+        const int nRet = ClearDecoder(nWallId, szId, scheme, nTimeout);
+        return nRet != ORVEX_RET_SUCCESS ? nRet : m_pMessageQueue->ClearWindowsByDecodeId(nWallId, szId);
+    }
+    return ORVEX_CORE_ERROR_FOUND_FAIL;
+}
+
+int CPDLLOrvex::ClearSingleScreen(uint32_t nWallId, uint32_t nScreenId, int nTimeout)
+{
+    m_pMessageQueue->ClearSingleScreenTaskChannel(nWallId, nScreenId);
+    TVWallMonitorScheme scheme;
+    if (MakeTvWallTask(nWallId, scheme) != ORVEX_RET_SUCCESS)
+        return ORVEX_CORE_ERROR_SERIES;
+    WndDecoder_Info_t decoder;
+    if (m_pMessageQueue->GetWindDecoderInfo(nScreenId, decoder) != ORVEX_RET_SUCCESS)
+        return ORVEX_CORE_ERROR_INVALID_PARAM;
+
+    Orvex::tagTvWallControl control =
+        DecoderControl(Orvex::TVWALL_ONESCREEN_CLEAR, nWallId, decoder.strDecoderId);
+    const bool bNormal = decoder.nType == SCREEN_TYPE_NORMAL;
+    control.screenId = nScreenId;
+    control.tvType = bNormal ? 0 : 1;
+    control.tvIndex = bNormal ? decoder.nChannelNum : nScreenId;
+    const int nSeq = SendWallTask(control, scheme.toString(control.matrixId));
+    return nSeq < 0 ? ORVEX_RET_SERIALIZE_PDU_FAILED : Await(nSeq, nTimeout);
+}
+
+int CPDLLOrvex::SetTvWallScreenWindowSource(const Set_TvWall_Screen_Window_Source_t& source, int nTimeout,
+                                            const tagQueryTvWallInfo* pQuery)
+{
+    TEVO_LOG_INFO("SetTvWallScreenWindowSource():nTvWallId:%d,nScreenId:%d,nWindowId:%d,szCameraId:%s,"
+                  "enStreamType:%d,nStayTime:%d",
+                  source.nTvWallId, source.nScreenId, source.nWindowId, TextOf(source.szCameraId).c_str(),
+                  source.enStreamType, static_cast<int>(source.nStayTime));
+    if (const int nRet = m_pMessageQueue->AddTvWallTaskChannel(source))
+        return nRet;
+    const auto screen = m_pMessageQueue->GetTVWallScreenInfoByScreenNo(source.nTvWallId, source.nScreenId);
+    if (!screen)
+        return ORVEX_CORE_ERROR_INVALID_PARAM;
+    const int nRet = ShowSource(*screen, source, nTimeout, pQuery);
+    if (nRet != ORVEX_RET_SUCCESS)
+        m_pMessageQueue->DelTvWallTaskChannel(source);
+    return nRet;
+}
+
+int CPDLLOrvex::ShowSource(const tagTvWallTaskScreenInfo& screen,
+                           const Set_TvWall_Screen_Window_Source_t& source, int nTimeout,
+                           const tagQueryTvWallInfo* pQuery)
+{
+    TVWallMonitorScheme scheme;
+    if (MakeSignalWindowTask(*m_pGroupData, screen, source, scheme, pQuery) != ORVEX_RET_SUCCESS)
+        return ORVEX_CORE_ERROR_SERIES;
+    Orvex::tagTvWallControl control = ScreenControl(Orvex::TVWALL_ONESCREEN_SHOW, source.nTvWallId, screen);
+    control.subTvIndex = source.nWindowId;
+    return Await(SendWallTask(control, scheme.toString(control.matrixId)), nTimeout);
+}
+
+int CPDLLOrvex::BindTvWallInfo(tagQueryTvWallInfo& query)
+{
+    std::string devId;
+    query.bgood_ =
+        m_pGroupData->GetDevIdbyIpandPort(ViewOf(query.devip), static_cast<int>(query.port_), devId) == 0;
+    if (query.bgood_)
+        return m_pMessageQueue->GetTvWallLayoutInfo(query, devId);
+    query.tvwallid_ = query.screenid_ = query.wndid_ = 0;
+    return ORVEX_RET_SUCCESS;
+}

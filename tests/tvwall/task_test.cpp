@@ -1,0 +1,217 @@
+#include "tvwall/WallTest.h"
+
+#include "MessageStore/TvWallStore.h"
+#include "TVWallScheme/TVWallMonitorScheme.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+class WallTasks : public WallTest
+{
+protected:
+    int Push(const std::string& text, uint32_t nKind = Orvex::TVWALL_SCHEME_TEXT)
+    {
+        ScriptTask(text, nKind);
+        return ORVEX_MapTaskToTvWall(h, kWall, 1, kPatience);
+    }
+
+    static std::string SchemeOf(const std::string& screens)
+    {
+        return "<TVWallScheme><Tasks><Task name='n'>" + screens + "</Task></Tasks></TVWallScheme>";
+    }
+
+    /// The controls' decoders, in the order in which they were addressed.
+    Args Addressed()
+    {
+        Args decoders;
+        for (const sim::Request& request : platform->Requests("MapToTvWall"))
+            decoders.push_back(request.args.at(1));
+        return decoders;
+    }
+
+    /// Binding searches the walls of the list.
+    void FetchList(uint32_t nWallId)
+    {
+        const Orvex::tagTvWallListInfo wall{nWallId};
+        platform->Script("GetTvWallList", sim::AnswerWith<Orvex::GetTvWallListMsg>(
+                                              [&](auto& answer) { answer.pList = &wall; }));
+        uint32_t nCount = 0;
+        ASSERT_EQ(ORVEX_GetTvWallListCount(h, &nCount, kPatience), 0);
+    }
+};
+
+TEST_F(WallTasks, AStoredTaskGoesToEachDecoderWithOnlyItsScreens)
+{
+    ASSERT_EQ(Push("<?xml version='1.0'?><TVWallScheme><Tasks>"
+                   "<Task name='n'><Screen decodeId='B'/><Screen/><Screen decodeId='A' x='1'/><Other/></Task>"
+                   "<Task><Screen decodeId='B'/></Task></Tasks><Projects/></TVWallScheme>"),
+              0);
+    EXPECT_EQ(Addressed(), (Args{"A", "B"}));
+    EXPECT_EQ(TaskOf(platform->Requests("MapToTvWall")[0].args),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+              "<TVWallScheme>\n"
+              "\t<Tasks>\n"
+              "\t\t<Task name=\"matrix\">\n"
+              "\t\t\t<Screen decodeId=\"A\" x=\"1\" />\n"
+              "\t\t\t<Other />\n"
+              "\t\t</Task>\n"
+              "\t\t<Task />\n"
+              "\t</Tasks>\n"
+              "\t<Projects />\n"
+              "</TVWallScheme>\0"s);
+    EXPECT_EQ(Find(LastTask(), "//@decodeId"), "B B");
+}
+
+TEST_F(WallTasks, APushEndsAtItsFirstFailure)
+{
+    std::string nested;
+    for (int i = 0; i < 100; ++i)
+        nested = "<a>" + nested + "</a>";
+    EXPECT_EQ(Push(""), 0);
+    EXPECT_EQ(Push(SchemeOf("<Screen decodeId='A'/>"), 2), ORVEX_CORE_ERROR_FOUND_FAIL);
+    for (const std::string& text :
+         {"<cut"s, SchemeOf("<Screen/>"), SchemeOf("<Screen decodeId='A'/>" + nested)})
+        EXPECT_EQ(Push(text), ORVEX_RET_SERIALIZE_XML_FAILED);
+
+    platform->Script("MapToTvWall", sim::Fail(kRefusal));
+    EXPECT_EQ(Push(SchemeOf("<Screen decodeId='B'/><Screen decodeId='A'/>")), kRefusal);
+    EXPECT_EQ(Addressed(), Args{"A"});
+}
+
+TEST_F(WallTasks, ATextOf64KiBAndMoreIsSentWhole)
+{
+    ASSERT_EQ(Push(SchemeOf("<Screen decodeId='A' pad='" + std::string(70000, 'x') + "'/>")), 0);
+    EXPECT_THAT(LastTask(), testing::EndsWith("</TVWallScheme>\0"s));
+
+    Pip_TvWall_Screen_Info_t pip = ValidPip();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(ORVEX_SetPipTvWallScreen(h, &pip, kNormal, kPatience), 0);
+    ASSERT_EQ(ORVEX_ClearSingleScreen(h, kWall, kSpare, kPatience), 0);
+    EXPECT_GT(LastTask().size(), 65536U);
+    EXPECT_THAT(LastTask(), testing::EndsWith("</TVWallScheme>\0"s));
+}
+
+TEST_F(WallTasks, ClearingSendsOneEmptyWindowAndThenForgetsIt)
+{
+    ASSERT_EQ(Split(kCombined, 4), 0);
+    ASSERT_EQ(Show(kCombined, 0), 0);
+    ASSERT_EQ(Split(kDirect, 4), 0);
+
+    ASSERT_EQ(ORVEX_ClearTvWallScreenByDecodeId(h, kWall, "A", kPatience), 0);
+    EXPECT_EQ(Find(LastTask(), "//Screen/@screenMode"), "2 1 1");
+    EXPECT_EQ(Find(LastTask(), "//SubTv/@width | //Channel/@id"), "100 100 100");
+    EXPECT_EQ(Stored(kCombined, "SubTv/@id"), "");
+    EXPECT_EQ(Show(kDirect, 3), 0) << "the other decoder keeps its panes";
+
+    platform->Script("MapToTvWall", sim::Reaction{});
+    platform->Script("MapToTvWall", sim::Fail(kRefusal));
+    EXPECT_EQ(ORVEX_ClearTvWallScreen(h, kWall, kPatience), kRefusal);
+    EXPECT_EQ(Find(LastTask(), "//Screen/@screenId | //SubTv/@width | //Channel/@id"), "22 0 21 0");
+    EXPECT_EQ(Stored(kNormal, "SubTv/@width"), "0");
+    EXPECT_EQ(ORVEX_ClearTvWallScreen(h, kWall, kPatience), 0);
+    EXPECT_EQ(Stored(kNormal, "SubTv/@width"), "");
+
+    ASSERT_EQ(Split(kNormal, 4), 0);
+    platform->Script("MapToTvWall", sim::Refuse());
+    EXPECT_EQ(ORVEX_ClearSingleScreen(h, kWall, kNormal, kPatience), ORVEX_RET_SERIALIZE_PDU_FAILED);
+    EXPECT_EQ(Stored(kNormal, "SubTv/@id"), "");
+}
+
+TEST_F(WallTasks, ASourceIsSentInItsWindowAlone)
+{
+    EXPECT_EQ((Args{Open(), Open(), Open(), Open(), Close(kCombined, 1)}), (Args{0, 1, 2, 3, 0}));
+    ASSERT_EQ(Show(kCombined, 0), 0);
+    ASSERT_EQ(Show(kCombined, 2, kOtherCamera), 0);
+    const std::string task = LastTask();
+    EXPECT_EQ(Find(task, "//Task/@*[position()<5]"), "0 signal 1 4");
+    EXPECT_EQ(Find(task, "//Screen/@*[position()<10]"), "0 A 12 3 2 12 2 true combined");
+    EXPECT_EQ(Find(task, "//SubTv/@id | //SubTv/@width | //SubTv/@zorder"), "0 0 0 2 30 2 2 0 0");
+    EXPECT_EQ(Find(task, "//SubTv[2]/Channel/@*[position()<11]"), "R$1$0$1 2 15 -1 R 1 1 0 7 55");
+    EXPECT_EQ(Find(task, "//Channel/@timeOffset | //Channel/@uniqueChannel"), "-1 -1");
+    EXPECT_EQ(Find(task, "//ChnlExtern//@id"), "");
+}
+
+TEST_F(WallTasks, SourcesStayUntilTheyAreClosedOrRefused)
+{
+    ASSERT_EQ(Split(kNormal, 4), 0);
+    EXPECT_THAT((std::array{Show(kNormal, 0), Show(kNormal, 0, kOtherCamera), Show(kNormal, 1),
+                            Show(kNormal, 2), Show(kNormal, 0, kCamera, ORVEX_CORE_STREAMTYPE_THIRD)}),
+                testing::Each(0));
+    EXPECT_EQ(Stored(kNormal, "SubTv/Channel/@subStream"), "3 2 2 2");
+    EXPECT_EQ(Stored(kNormal, "SubTv[1]/Channel/@trackID"), "701 55");
+
+    platform->Script("MapToTvWall", sim::Fail(kRefusal));
+    platform->Script("MapToTvWall", sim::Refuse());
+    EXPECT_EQ(Show(kNormal, 0), kRefusal);
+    EXPECT_EQ(Show(kNormal, 3), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    ASSERT_EQ(CloseSource(kNormal, 1), 0);
+    EXPECT_EQ(Stored(kNormal, "SubTv[1]/Channel/@id"), kOtherCamera);
+    EXPECT_EQ(Stored(kNormal, "SubTv[Channel]/@id"), "0 2");
+    ASSERT_EQ(CloseSource(kNormal, 0xFFFFFFFF), 0);
+    EXPECT_EQ(Stored(kNormal, "SubTv[Channel]/@id"), "");
+}
+
+TEST_F(WallTasks, ADecoderThatFetchesDirectlyIsGivenTheDevicesLogin)
+{
+    ASSERT_EQ(Split(kDirect, 1), 0);
+    ASSERT_EQ(Show(kDirect, 0, kOtherCamera), 0);
+    const std::string external = "R$1$0$1 10.0.0.5 37001 operator device-secret 1 0 2 ";
+    EXPECT_EQ(Find(LastTask(), "//ChnlExtern/Channel/@*"), external);
+    EXPECT_EQ(Find(LastTask(), "//@visitorMode | //@connType"), "1 0");
+    ASSERT_EQ(ORVEX_ClearSingleScreen(h, kWall, kOtherCombined, kPatience), 0);
+    EXPECT_EQ(Find(LastTask(), "//ChnlExtern/Channel/@*"), external);
+}
+
+TEST_F(WallTasks, BindingReportsOnlyTheSearchForTheDecodersScreen)
+{
+    tagQueryTvWallInfo query{"10.0.1.2", "", 8000, 2, "R$1$0$0", "192.168.0.9", 554, 77, 77, 77, false};
+    const auto bind = [&] {
+        const int nRet = BindTvWallInfo(h, &query);
+        return Args{nRet, query.tvwallid_, query.screenid_, query.wndid_, query.bgood_};
+    };
+    EXPECT_EQ(bind(), (Args{ORVEX_CORE_ERROR_FOUND_FAIL, 77, 77, 77, true})) << "the wall is not listed yet";
+    FetchList(kWall);
+    EXPECT_EQ(bind(), (Args{0, kWall, kDirect, 0, true}));
+    EXPECT_EQ(Count("MapToTvWall"), 0U) << "the screen has no window";
+
+    ASSERT_EQ(Split(kDirect, 1), 0);
+    EXPECT_EQ(bind(), (Args{0, kWall, kDirect, 0, true}));
+    EXPECT_EQ(Find(LastTask(), "//@subStream | //@timeSpan | //@connType | //@ip | //@port"),
+              "1 30 2 192.168.0.9 554");
+
+    query.channel_ = -1;
+    EXPECT_EQ(bind(), (Args{0, kWall, kOtherCombined, 0, true}));
+    query.port_ = 8001;
+    EXPECT_EQ(bind(), (Args{0, 0, 0, 0, false}));
+}
+
+// No exported function reaches these operations.
+TEST(WallStore, BuildsATaskOfBareScreensAndKeepsDecoderRecordsUntilCleared)
+{
+    TvWallStore store;
+    ASSERT_EQ(store.SetTvWallLayoutInfo(1, "<tvwall id='4'><screen id='7' seq='6' unit='2'/></tvwall>"), 0);
+    ASSERT_EQ(store.SetTvWallLayoutInfo(
+                  2, "<tvwall id='4'><screen id='8' type='2' seq='3' code='A' deviceType='1'/>"
+                     "<screen id='9'/></tvwall>"),
+              0);
+    uint32_t nScreens = 0;
+    EXPECT_EQ(store.GetTvWallLayoutScreenCount(5, nScreens), ORVEX_CORE_ERROR_FOUND_FAIL);
+    EXPECT_EQ(store.GetTvWallLayoutScreenCount(4, nScreens), 0);
+    EXPECT_EQ(nScreens, 2U);
+
+    TVWallMonitorScheme scheme;
+    EXPECT_EQ(store.MakeTvWallTask(5, scheme), ORVEX_CORE_ERROR_FOUND_FAIL);
+    ASSERT_EQ(store.MakeTvWallTask(4, scheme), 0);
+    ASSERT_EQ(scheme.firstTask()->getScreenTVCount(), 1);
+    const TVWallScreenTVInfo& info = scheme.firstTask()->getScreenTV(0)->info();
+    EXPECT_EQ((Args{info.decodeId, info.tvIdx, info.splitNum, info.visitorMode}), (Args{"A", 8, 0, 2}));
+
+    WndDecoder_Info_t decoder;
+    ASSERT_EQ(store.GetWindDecoderInfo(7, decoder), 0);
+    EXPECT_EQ((Args{decoder.nChannelNum, decoder.nUnitNum}), (Args{6, 2}));
+    store.ClearWindowInfo();
+    EXPECT_EQ(store.GetWindDecoderInfo(7, decoder), -1);
+}
+
+} // namespace
