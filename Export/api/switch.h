@@ -8,8 +8,7 @@
 ///   nTimeout, and returns a failure of that fetch.
 /// - While the fetched file could not be read whole, an edit returns 58 and uploads nothing.
 /// - A refused edit changes nothing. An edit whose upload fails stays in the copy, until the next upload
-/// takes
-///   it along or the next fetch drops it.
+///   takes it along or the next fetch drops it.
 /// - An edit overwrites what other instances have saved since this one's last fetch.
 #pragma once
 
