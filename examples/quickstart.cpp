@@ -2,8 +2,13 @@
 
 #include <orvex/ORVEX_Core.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,6 +86,27 @@ void PrintOrganisation(int32_t sdk)
 
 // Live video
 
+void SaveLiveVideo(int32_t sdk)
+{
+    // In a folder of its own, as a fixed name in a shared folder could be somebody else's file.
+    std::string folder = std::filesystem::temp_directory_path() / "orvex-XXXXXX";
+    Check("temporary folder", mkdtemp(folder.data()) ? 0 : errno);
+    const std::string path = folder + "/live.mp4";
+
+    Get_RealStream_Info_t stream{};
+    Fill(stream.szCameraId, kCamera);
+    stream.nStreamType = ORVEX_CORE_STREAMTYPE_MAIN;
+    stream.nMediaType = ORVEX_CORE_MEDIATYPE_ALL;
+    stream.nTransType = ORVEX_CORE_TRANSTYPE_TCP;
+
+    int32_t nStream = -1;
+    Check("save",
+          ORVEX_SaveRealStream(sdk, nStream, &stream, ORVEX_CORE_FX_MP4_FILE, path.c_str(), kTimeoutMs));
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    Check("close", ORVEX_CloseRealStreamBySeq(sdk, nStream, kTimeoutMs));
+    std::printf("Saved three seconds of live video as %s\n", path.c_str());
+}
+
 // Alarms
 
 // Camera control
@@ -151,6 +177,7 @@ int main()
     SaveSwitchTask(sdk);
     PrintOrganisation(sdk);
     PutCameraOnWall(sdk);
+    SaveLiveVideo(sdk);
 
     Check("logout", ORVEX_Logout(sdk, kTimeoutMs));
     Check("destroy", ORVEX_Destroy(sdk));

@@ -18,14 +18,19 @@
 #include <Calyx/Real.h>
 #include <Calyx/Talk.h>
 #include <Calyx/TvWall.h>
+#include <Fluvia/Fluvia.h>
 
 tevo::DAtomic CPDLLOrvex::m_seqGenerator{0};
 
-CPDLLOrvex::CPDLLOrvex() : m_nPDLLHandle(++m_seqGenerator) {}
+CPDLLOrvex::CPDLLOrvex() : m_nPDLLHandle(++m_seqGenerator)
+{
+    FX_Init();
+}
 
 CPDLLOrvex::~CPDLLOrvex()
 {
     UnInit();
+    FX_Cleanup();
 }
 
 int CPDLLOrvex::Init(Orvex::ORVEX_CreateParam_t* pParam)
@@ -83,12 +88,18 @@ void CPDLLOrvex::UnInit()
     for (Orvex::IORVEXFuncBase* pModule : m_vecModules)
         pModule->DelCallbackInfo(ORVEXCallback, this);
 
+    ClearRealStream();
+    ClearRecordStream();
+
     if (m_pMessageQueue)
         m_pMessageQueue->Shutdown();
     TEVO_LOG_INFO("UnInit After m_pMessageQueue->Stop()");
 
     m_pSDKEntity->UnInit();
     Orvex::ORVEXFactory::ReleaseSDKEntity(std::exchange(m_pSDKEntity, nullptr), Orvex::SDK_ENTITY_DEFAULT);
+
+    FX_Cleanup();
+    ClearRecInfo();
 }
 
 int CPDLLOrvex::ORVEXCallback(int, Orvex::ORVEXCBMessage* pMsg, void* pUserParam)

@@ -3,6 +3,8 @@
 #include "Instance/AsyncRunner.h"
 #include "Intake/Intake.h"
 #include "MessageStore/PDLLMessageQueue.h"
+#include "Playback/PlaybackContext.h"
+#include "RealStream/SessionList.h"
 
 #include <Calyx/Entity.h>
 #include <Calyx/Session.h>
@@ -11,10 +13,13 @@
 #include <orvex/ORVEX_Core_Error.h>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
+class CPlayback;
 class CQZCheckAuth;
+class CRealStream;
 
 /// One SDK instance: the front behind the exported functions, which have checked the pointers that they pass
 /// on. Each feature's methods are in PDLLOrvex_<feature>.cpp.
@@ -127,7 +132,63 @@ public:
 
     // Live video
 
+    int GetRealStream(int& nRealSeq, const Get_RealStream_Info_t& info, fMediaDataCallback pFun, void* pUser,
+                      int nTimeout);
+    int GetRealStreamEx(int& nRealSeq, const Get_RealStream_Info_t& info,
+                        orvex_stream_convertor_type_e scType, fMediaDataCallback pFun, void* pUser,
+                        int nTimeout);
+    int GetRealStreamPreview(int& nRealSeq, const Get_RealStream_Info_t& info, int nStartChannelIndex,
+                             fMediaDataCallback pFun, void* pUser, int nTimeout);
+    int SaveRealStream(int& nRealSeq, const Get_RealStream_Info_t& info, orvex_stream_convertor_type_e scType,
+                       const char* pFilePath, int nTimeout);
+    int CloseRealStreamBySeq(int nRealSeq, int nTimeout);
+    int GetRealStreamUrl(Get_RealStreamUrl_Info_t& info, int nTimeout);
+    int GetExternalRealStreamUrl(Get_ExternalRealStreamUrl_Info_t& info, int nTimeout);
+    int LockVideo(const char* szCameraId, orvex_video_locktype_e lockType, int nTimeout);
+    /// Without a buffer it fetches the rule and writes its size to nLen; with one of nLen bytes it copies it.
+    int GetIvsRule(const char* szCameraId, int nRealSeq, char* szIvsRule, int& nLen, int nTimeout);
+
+    /// The way into and out of the converters in m_mapMediaDataExInfo. The first takes the instance as its
+    /// user pointer, the second the stream's record.
+    static int PDLLMediaDataExCallback(int nSeq, Orvex::orvex_media_func_e nMediaType, const char* szNodeId,
+                                       int nParamVal, char* pData, int nLen, void* pUser);
+    static void FXPacketsCallback(unsigned char* pData, int nLen, void* pRecord);
+
     // Records and playback
+
+    int QueryRecord(const Query_Record_Info_t& query, int& nRecordCount, int nTimeout);
+    int QueryRecordByStreamType(const Query_Record_Info_t& query, orvex_stream_type_e nStreamType,
+                                int& nRecordCount, int nTimeout);
+    int QueryAlarmRecord(const char* szAlarmId, int& nRecordCount, int nTimeout);
+    int QueryRecordDaysofTheMonth(const char* cameraId, orvex_recsource_type_e source,
+                                  orvex_record_type_e recordType, uint64_t Date, char* days,
+                                  int& LengthofDays, int nTimeout);
+    int QueryRecordByFileId(const char* szFileId, char* szCameraId, uint64_t& begTime, uint64_t& endTime,
+                            char* szFilePath, int nTimeout);
+    int OperatorTagInfo(Tag_Info_t& tag, orvex_operator_type_e operation, int nTimeout);
+    int GetRecordInfo(Record_Info_t& page);
+    int QueryRecordLock(const Record_Lock_Query_Info_t& query, int& nInfoLen, int nTimeout);
+    int GetRecordLockInfo(char* pRecordLockInfo, int nInfoLen);
+    int RecordLockOperation(const Record_Lock_Operation_Info_t& info, int nTimeout);
+
+    int GetRecordStreamByTime(int& nSeq, const Get_RecordStream_Time_Info_t& info,
+                              orvex_stream_type_e nStreamType, fMediaDataCallback pFun, void* pUser,
+                              int nTimeout, orvex_trans_type_e nTransMode, bool bBack);
+    int GetRecordStreamByFile(int& nSeq, const Get_RecordStream_File_Info_t& info, fMediaDataCallback pFun,
+                              void* pUser, int nTimeout);
+    int SaveRecordStreamByTime(int& nSeq, const Get_RecordStream_Time_Info_t& info,
+                               orvex_stream_type_e nStreamType, orvex_stream_convertor_type_e scType,
+                               const char* pFilePath, int nTimeout);
+    int SaveRecordStreamByFile(int& nSeq, const Get_RecordStream_File_Info_t& info,
+                               orvex_stream_convertor_type_e scType, const char* pFilePath, int nTimeout);
+    int SetORVEXSaveRecordFinishedCallback(fSaveRecordFinishedCallback fun, void* pUser);
+    int CloseRecordStreamBySeq(int nSeq, int nTimeout, bool bSync);
+    int CloseRecordStreamByCameraId(const char* szCameraId, int nTimeout, bool bSync);
+    int PauseRecordStreamBySeq(int nSeq);
+    int ResumeRecordStreamBySeq(int nSeq);
+    int SetRecordStreamSpeed(int nSeq, orvex_playback_speed_e nSpeed);
+    int SeekRecordBySeq(int nSeq, uint64_t seekBegin, uint64_t seekEnd);
+    int GetPlaybackByTimeUrl(Get_RecordStreamUrl_Time_Info_t& info, int nTimeout);
 
     // Alarms
 
@@ -318,6 +379,18 @@ private:
     AsyncRunner m_dRunner;
 
     // Live video, records and playback
+    std::shared_ptr<CRealStream> NewRealStream();
+    std::shared_ptr<CPlayback> NewPlayback();
+    void ClearRealStream();
+    void ClearRecordStream();
+    int ClearRecInfo() { return m_playbackContext.records.ClearRecInfo(); }
+    PlaybackContext m_playbackContext;
+    SessionList<CRealStream> m_vsRealStreams;
+    SessionList<CPlayback> m_vsPlaybacks;
+    // For streams that are converted without a session; no exported function opens one.
+    tevo::DMutex m_mtxMediaDataExCB;
+    std::map<int, tagFluviaInfo> m_mapMediaDataExInfo;
+    std::map<int, void*> m_mapMediaDataExUser;
 
     // Alarms
 

@@ -97,6 +97,7 @@ int CPDLLOrvex::ReLogin()
 int CPDLLOrvex::Logout(int nTimeout)
 {
     m_pMessageQueue->KillReLoginTimer();
+    ClearRecInfo();
 
     const int nSeq = m_pSDKEntity->GetSequence();
     const auto reservation = m_pMessageQueue->CreateEventBySequence(nSeq);

@@ -14,6 +14,8 @@ CommandTable::CommandTable()
     AddDeviceCommands(*this);
     AddPersonCommands(*this);
     AddJsonCommands(*this);
+    AddRealCommands(*this);
+    AddPlaybackCommands(*this);
     AddFtpCommands(*this);
     AddTvWallCommands(*this);
 }

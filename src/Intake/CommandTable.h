@@ -71,6 +71,8 @@ void AddOrgCommands(CommandTable& table);
 void AddDeviceCommands(CommandTable& table);
 void AddPersonCommands(CommandTable& table);
 void AddJsonCommands(CommandTable& table);
+void AddRealCommands(CommandTable& table);
+void AddPlaybackCommands(CommandTable& table);
 void AddFtpCommands(CommandTable& table);
 void AddTvWallCommands(CommandTable& table);
 

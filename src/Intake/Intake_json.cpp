@@ -30,6 +30,13 @@ void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg
     const Json::Value& params = json::Member(answer, "params");
     if (method == "User.getCurrentTime" && params.isObject())
         context.store.AddPlatformCurTime(msg.m_sequence, json::AsInt64(params["timeStr"]));
+
+    // The server leaves the method out of some answers to a lock operation.
+    if (method == "record.lockOperation" || method.empty()) {
+        const bool bDone = json::IsTrue(json::Member(answer, "result"));
+        context.store.SetRecordLockOperationResult(
+            msg.m_sequence, bDone ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_JSON_RETURN_FALSE);
+    }
     Push(context, pResult);
 }
 

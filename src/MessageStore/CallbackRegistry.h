@@ -64,6 +64,10 @@ public:
     }
 
     // Live video
+    int SetVideoRTSPDisConnectCallback(fVideoRTSPDisConnectCallback fun, void* pUser)
+    {
+        return m_pVideoRTSPDisConnectCB.Set(fun, pUser);
+    }
 
     // Alarms
 
@@ -100,6 +104,7 @@ protected:
     CallbackSlot<fORVEXCarChangeCallback> m_pCarChangeCB; // nothing fires it: the platform has no such notice
 
     // Live video
+    CallbackSlot<fVideoRTSPDisConnectCallback> m_pVideoRTSPDisConnectCB;
 
     // Alarms
 

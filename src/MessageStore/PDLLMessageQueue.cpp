@@ -13,6 +13,7 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
     RegisterSessionHandlers();
     RegisterOrgHandlers();
     RegisterJsonHandlers();
+    RegisterRealHandlers();
     RegisterFtpHandlers();
 }
 

@@ -9,8 +9,10 @@
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLDefine_org.h"
+#include "MessageStore/PDLLDefine_real.h"
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/PersonStore.h"
+#include "MessageStore/RecordLockStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
 #include "MessageStore/TvWallStore.h"
@@ -39,6 +41,7 @@ class CPDLLMessageQueue : public tevo::DRefObj,
                           public AuthStore,
                           public CallbackRegistry,
                           public FtpStore,
+                          public RecordLockStore,
                           public SessionStore,
                           public SwitchStore,
                           public FavoriteStore,
@@ -90,6 +93,8 @@ private:
     void OnORVEXCallbackPersonChange(PDLLPersonChangeInfo& msg);
 
     // Live video
+    void RegisterRealHandlers();
+    void OnVideoRTSPDisconnectReport(PDLLVideoRTSPDisConnectCallbackInfo& msg);
 
     // Alarms
 

@@ -7,8 +7,12 @@ void CPDLLMessageQueue::RegisterJsonHandlers()
 
 void CPDLLMessageQueue::OnOrvexCallbackGeneralJsonTransport(PDLLGeneralJsonResult& msg)
 {
+    const bool bRecordLocks = msg.strJsonResult.find("record.queryLockInfo") != std::string::npos;
+    if (bRecordLocks)
+        SetRecordLockInfo(msg.m_nSeq, msg.strJsonResult);
+
     if (!SetEventBySeq(msg.m_nSeq, msg.m_nRet))
         TEVO_LOG_INFO("pEvent == NULL(GetEventInfoBySeq) m_sequence = [%d]", msg.m_nSeq);
-    if (msg.m_nRet == ORVEX_RET_SUCCESS)
+    if (msg.m_nRet == ORVEX_RET_SUCCESS && !bRecordLocks)
         m_pGeneralJsonCB.Fire(m_nPDLLHandle, msg.strJsonResult);
 }

@@ -7,6 +7,7 @@ constexpr int kMalformedXml = 6;
 constexpr int kUnknownDevice = 8;
 constexpr int kUnknownChannel = 9;
 constexpr int kUnknownSession = 16;
+constexpr int kNoRecord = 22;
 constexpr int kLocalFileNotOpened = 38;
 constexpr int kNoSuchFtpFile = 40;
 constexpr int kNotFound = 69;

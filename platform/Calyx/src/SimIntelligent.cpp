@@ -9,6 +9,13 @@ class SimIntelligent : public Module<IORVEXIntelligent, ORVEX_FUNC_INTELLIGENT>
 {
 public:
     using Module::Module;
+
+    int GetIvsRule(const char* szCameraId, uint32_t nSessionId) override
+    {
+        return Send<GetIvsRuleMsg>(
+            {"GetIvsRule", ORVEX_CMD_GET_IVSRULE, {szCameraId, nSessionId}},
+            [](GetIvsRuleMsg& answer) { answer.strRule = R"({"rules":[{"type":"CrossLine"}]})"; });
+    }
 };
 
 } // namespace

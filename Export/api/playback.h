@@ -1,0 +1,87 @@
+/// @file
+/// Playing, controlling and downloading recorded video.
+///
+/// A playback is known by the sequence that its start hands out; after a failed start nothing is open under
+/// it. Media callbacks and closing follow the rules of live video (real.h). A block of length 0 marks the end
+/// of the recording; the playback stays open until it is closed.
+///
+/// Besides the codes named, each function returns 0, 1008 for an unknown handle, 1009 for a null pointer,
+/// 1010 when no answer comes in `nTimeout` milliseconds, 1011 when the request cannot be sent, or the
+/// platform's result.
+#pragma once
+
+#include "../define/playback.h"
+
+/// Plays a stretch of time. `pFun` gets the platform's own buffers, without a copy.
+ORVEX_API int32_t ORVEX_GetRecordStreamByTime(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
+                                              Get_RecordStream_Time_Info_t* pRecordInfo,
+                                              fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
+
+/// Like ORVEX_GetRecordStreamByTime(), with a choice of stream and transport; `bBack` plays backwards.
+ORVEX_API int32_t ORVEX_GetRecordStreamByStreamType(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
+                                                    Get_RecordStream_Time_Info_t* pRecordInfo,
+                                                    orvex_stream_type_e nStreamType, fMediaDataCallback pFun,
+                                                    void* pUser, int32_t nTimeout,
+                                                    orvex_trans_type_e nTransMode, bool bBack);
+
+/// Plays a recording that ORVEX_QueryRecord() found. 1009 for the index -1; 1013 for an index past the end;
+/// 1014 when no query is kept for the camera.
+ORVEX_API int32_t ORVEX_GetRecordStreamByFile(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
+                                              Get_RecordStream_File_Info_t* pRecordInfo,
+                                              fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
+
+/// Starts writing a stretch of the main stream, converted to `scType`, into a file, which is made or emptied.
+/// The file is complete when the save-finished callback comes, the playback is closed or the instance
+/// destroyed. 1032 when the type is unknown or the file cannot be made.
+ORVEX_API int32_t ORVEX_SaveRecordStreamByTime(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
+                                               Get_RecordStream_Time_Info_t* pRecordInfo,
+                                               orvex_stream_convertor_type_e scType, const char* pFilePath,
+                                               int32_t nTimeout);
+
+/// Like ORVEX_SaveRecordStreamByTime(), for a recording chosen as in ORVEX_GetRecordStreamByFile().
+ORVEX_API int32_t ORVEX_SaveRecordStreamByFile(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
+                                               Get_RecordStream_File_Info_t* pRecordInfo,
+                                               orvex_stream_convertor_type_e scType, const char* pFilePath,
+                                               int32_t nTimeout);
+
+/// Registers the callback for finished saves, those under way included; null removes it. Unless it is called
+/// from a callback, it returns when no open save is in the previous callback any more.
+ORVEX_API int32_t ORVEX_SetORVEXSaveRecordFinishedCallback(int32_t nPDLLHandle,
+                                                           fSaveRecordFinishedCallback fun, void* pUser);
+
+/// Closes a playback. Both 0 and 16 (the platform no longer knew it) mean closed. 1017 when there is none
+/// under `nPlaybackSeq`, or another thread is closing it. After any other result it can be closed again; when
+/// the request cannot be sent (1011) its callbacks end all the same.
+ORVEX_API int32_t ORVEX_CloseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout);
+
+/// Like ORVEX_CloseRecordStreamBySeq(), asking the platform for a synchronous stop.
+ORVEX_API int32_t ORVEX_SynchroCloseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq,
+                                                      int32_t nTimeout);
+
+/// Closes every playback of a camera, allowing `nTimeout` for each, and returns the first failure: 0 when all
+/// are closed or there was none.
+ORVEX_API int32_t ORVEX_CloseRecordStreamByCameraId(int32_t nPDLLHandle, const char* szCameraId,
+                                                    int32_t nTimeout);
+
+/// Like ORVEX_CloseRecordStreamByCameraId(), asking the platform for synchronous stops.
+ORVEX_API int32_t ORVEX_SynchroCloseRecordStreamByCameraId(int32_t nPDLLHandle, const char* szCameraId,
+                                                           int32_t nTimeout);
+
+/// Pauses a playback. Like the other controls it does not wait for an answer, and `nTimeout` is not used.
+/// 1017 for an unknown playback.
+ORVEX_API int32_t ORVEX_PauseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout);
+
+/// Goes on at the speed that was set last. 1011 for an unknown playback.
+ORVEX_API int32_t ORVEX_ResumeRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout);
+
+/// Changes the speed. 1017 for an unknown playback.
+ORVEX_API int32_t ORVEX_SetRecordStreamSpeed(int32_t nPDLLHandle, int32_t nPlaybackSeq,
+                                             orvex_playback_speed_e nSpeed, int32_t nTimeout);
+
+/// Goes on from `seekBegin` to `seekEnd` at normal speed. 1011 for an unknown playback.
+ORVEX_API int32_t ORVEX_SeekRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, uint64_t seekBegin,
+                                              uint64_t seekEnd, int32_t nTimeout);
+
+/// Asks for the address of a stretch of recorded video and fills the record's out fields.
+ORVEX_API int32_t ORVEX_GetPlaybackByTimeUrl(int32_t nPDLLHandle, Get_RecordStreamUrl_Time_Info_t* pUrlInfo,
+                                             int32_t nTimeout);

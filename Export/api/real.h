@@ -1,0 +1,75 @@
+/// @file
+/// Live video.
+///
+/// A stream is known by the sequence that its open hands out. Its media callback runs on a thread of the
+/// platform client, one call at a time, and may run before the open has returned. The data is valid during
+/// the call only. The callback may close any stream, its own included.
+///
+/// Once a close has returned 0 no callback of that stream begins, and none is still running, with two
+/// exceptions that could never end otherwise: the callback that closes its own stream, and one of two
+/// callbacks that close each other's. So do not hold a lock around a close that the callback takes.
+///
+/// Besides the codes named, each function returns 0, 1008 for an unknown handle, 1009 for a null record,
+/// 1010 when no answer comes in `nTimeout` milliseconds, 1011 when the request cannot be sent, or the
+/// platform's result.
+#pragma once
+
+#include "../define/real.h"
+
+/// Opens a live stream. `pFun` gets the platform's own buffers, without a copy. `nRealSeq` is written as soon
+/// as the request is sent; after a failure nothing is open under it.
+ORVEX_API int32_t ORVEX_GetRealStream(int32_t nPDLLHandle, int32_t& nRealSeq, Get_RealStream_Info_t* pGetInfo,
+                                      fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
+
+/// Like ORVEX_GetRealStream(), but `pFun` gets the stream converted to `scType`. The container's last bytes
+/// come during the close, on the closing thread, unless the stream is closed by its own callback. 1032 for an
+/// unknown type.
+ORVEX_API int32_t ORVEX_GetRealStreamEx(int32_t nPDLLHandle, int32_t& nRealSeq,
+                                        Get_RealStream_Info_t* pGetInfo, orvex_stream_convertor_type_e scType,
+                                        fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
+
+/// Like ORVEX_GetRealStream(), for a device's preview of its channels from `nStartChannelIndex` on. The
+/// record's track is not used.
+ORVEX_API int32_t ORVEX_GetRealStreamPreview(int32_t nPDLLHandle, int32_t& nRealSeq,
+                                             Get_RealStream_Info_t* pGetInfo, int32_t nStartChannelIndex,
+                                             fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
+
+/// Opens a live stream and writes it, converted to `scType`, into a file, which is made or emptied. The file
+/// is complete once the stream is closed or the instance destroyed. 1009 for a null path; 1032 when the type
+/// is unknown or the file cannot be made.
+ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
+                                       Get_RealStream_Info_t* pGetInfo, orvex_stream_convertor_type_e scType,
+                                       const char* pFilePath, int32_t nTimeout);
+
+/// Closes a live stream. 1017 when there is none under `nRealSeq`, or another thread is closing it. After a
+/// time-out or a failed answer the stream stays open and can be closed again; when the request cannot be sent
+/// (1011) its callbacks end all the same.
+ORVEX_API int32_t ORVEX_CloseRealStreamBySeq(int32_t nPDLLHandle, int32_t nRealSeq, int32_t nTimeout);
+
+/// Asks for the address of a live stream and fills the record's out fields.
+ORVEX_API int32_t ORVEX_GetRealStreamUrl(int32_t nPDLLHandle, Get_RealStreamUrl_Info_t* pRealStreamUrlInfo,
+                                         int32_t nTimeout);
+
+/// Asks for an address that players outside the platform can open and writes it to the record's `szUrl`.
+ORVEX_API int32_t ORVEX_GetExternalRealStreamUrl(int32_t nPDLLHandle,
+                                                 Get_ExternalRealStreamUrl_Info_t* pRealStreamUrlInfo,
+                                                 int32_t nTimeout);
+
+/// Locks a camera's video for this user, or unlocks it. 1009 for a null camera.
+ORVEX_API int32_t ORVEX_LockVideo(int32_t nPDLLHandle, const char* szCameraId,
+                                  orvex_video_locktype_e lockType, int32_t nTimeout);
+
+/// Fetches the video-analysis rule of an open stream, keeps it with the stream, and writes its size with the
+/// terminator to `*pSzLen` (0 when there is no rule). 1009 for a null pointer; 1011 when no stream is open
+/// under `nRealSeq`.
+ORVEX_API int32_t ORVEX_GetIvsRuleSzLen(int32_t nPDLLHandle, const char* szCameraId, int32_t nRealSeq,
+                                        int32_t* pSzLen, int32_t nTimeout);
+
+/// Copies the rule that ORVEX_GetIvsRuleSzLen() fetched into the caller's `iSzLen` bytes, cut to fit and
+/// terminated. Sends nothing. 1009 for a null buffer or a negative size; 1011 without such a stream or rule.
+ORVEX_API int32_t ORVEX_GetIvsRule(int32_t nPDLLHandle, const char* szCameraId, int32_t nRealSeq,
+                                   char* szIvsRule, int32_t iSzLen, int32_t nTimeout);
+
+/// Registers the callback for lost live and playback streams. 1009 for a null function.
+ORVEX_API int32_t ORVEX_SetVideoRTSPDisConnectCallback(int32_t nPDLLHandle, fVideoRTSPDisConnectCallback pFun,
+                                                       void* UserParam);

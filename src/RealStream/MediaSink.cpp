@@ -1,0 +1,205 @@
+#include "RealStream/MediaSink.h"
+
+#include "Common/CallbackScope.h"
+#include "Common/Text.h"
+#include "RealStream/MediaLock.h"
+#include "RealStream/TicketPool.h"
+
+#include <Fluvia/Fluvia.h>
+#include <tevo/Contain.h>
+#include <tevo/Immortal.h>
+
+namespace {
+
+/// The state behind a sink, all of it under the media lock. Aligned so that streams share no cache line.
+class alignas(64) Port
+{
+public:
+    static TicketPool<Port>& Pool() { return tevo::Immortal<TicketPool<Port>>(); }
+
+    /// Runs `work` under the media lock, unless the ticket's stream is closed.
+    template <class Work>
+    static void Enter(uintptr_t nTicket, Work work)
+    {
+        if (nTicket == 0)
+            return;
+        Port& port = Pool()[nTicket];
+        const MediaLock::Guard guard(port.m_lockMediaData);
+        if (port.m_nTicket != nTicket)
+            return;
+        work(port, guard);
+        // A close with a borrowed lock leaves the converter and the target to the thread that is using them.
+        if (port.m_nTicket == 0 && !guard.IsBorrowed())
+            port.Recycle(nTicket);
+    }
+
+    /// Needs no media lock: who comes with an older ticket looks at nothing but m_nTicket.
+    void Open(uintptr_t nTicket, MediaSink& sink, int nPDLLHandle, MediaTarget target)
+    {
+        m_pSinkToBegin = &sink;
+        m_iPDLLHandle = nPDLLHandle;
+        m_target = std::move(target);
+        m_nTicket = nTicket;
+    }
+
+    /// Nor does this: until the sink has begun no block gets through and nobody can name the stream.
+    bool OpenConverter(int nSeq)
+    {
+        if (!m_target.scType)
+            return true;
+
+        const int nType = *m_target.scType;
+        FXHANDLE hConverter = nullptr;
+        FX_RESULT result = FX_OK;
+        if (const auto& strPath = m_target.strPath)
+            result = FX_OpenFile(nType, strPath->c_str(), static_cast<int>(strPath->size()), &hConverter);
+        else if (nType == ORVEX_CORE_FX_RAW)
+            result = FX_OpenProc(0, nType, 0, FXFrameDataCallback, this, &hConverter);
+        else
+            result = FX_Open(nType, FXPacketsCallback, this, &hConverter);
+
+        if (result == FX_OK)
+            m_fxInfo = tagFluviaInfo{this, m_target.pFun, hConverter, nSeq, 0, {}, 0};
+        return result == FX_OK;
+    }
+
+    void Close(MediaSink::Tail tail)
+    {
+        if (tail == MediaSink::Tail::Deliver)
+            EndConversion();
+        m_nTicket = 0;
+    }
+
+    static int PDLLMediaDataCallback(int nSeq, Orvex::orvex_media_func_e nMediaType, const char* szNodeId,
+                                     int nParamVal, char* pData, int nLen, void* pUser)
+    {
+        return OnBlock(nSeq, pUser, [&](Port& port) {
+            if (const MediaTarget& target = port.m_target; target.pFun)
+                CallApplication(target.pFun, port.m_iPDLLHandle, nSeq, nMediaType, szNodeId, nParamVal, pData,
+                                nLen, target.pUser);
+        });
+    }
+
+    static int PDLLMediaDataExCallback(int nSeq, Orvex::orvex_media_func_e nMediaType, const char* szNodeId,
+                                       int nParamVal, char* pData, int nLen, void* pUser)
+    {
+        return OnBlock(nSeq, pUser, [&](Port& port) {
+            if (!port.m_fxInfo)
+                return;
+            if (nLen > 0) {
+                FeedConverter(*port.m_fxInfo, nMediaType, szNodeId, nParamVal, pData, nLen);
+            } else if (nLen == 0 && nMediaType == Orvex::ORVEX_MEDIA_FUNC_PLAYBACK &&
+                       port.m_target.onFinished) {
+                port.EndConversion();
+                port.m_target.onFinished(nSeq);
+            }
+        });
+    }
+
+private:
+    template <class Pass>
+    static int OnBlock(int nSeq, void* pUser, Pass pass)
+    {
+        if (!pUser)
+            return -1;
+        tevo::Contain("a stream's media path", [&] {
+            Enter(reinterpret_cast<uintptr_t>(pUser), [&](Port& port, const MediaLock::Guard&) {
+                if (port.m_pSinkToBegin && !port.m_pSinkToBegin->Begin(nSeq))
+                    return;
+                port.m_pSinkToBegin = nullptr;
+                pass(port);
+            });
+        });
+        return 0;
+    }
+
+    static void FXPacketsCallback(unsigned char* pData, int nLen, void* pUser)
+    {
+        Port& port = *static_cast<Port*>(pUser);
+        const MediaLock::Guard guard(port.m_lockMediaData);
+        if (port.m_nTicket != 0 && port.m_fxInfo)
+            DeliverConverted(*port.m_fxInfo, port.m_iPDLLHandle, pData, nLen, port.m_target.pUser);
+    }
+
+    static void FXFrameDataCallback(FX_RAW_FRAME_INFO*, unsigned char* pData, int nLen, void* pUser)
+    {
+        FXPacketsCallback(pData, nLen, pUser);
+    }
+
+    void EndConversion()
+    {
+        if (!m_fxInfo)
+            return;
+        FX_EndInput(m_fxInfo->hFXHandle);
+        FX_Close(m_fxInfo->hFXHandle);
+        m_fxInfo.reset();
+    }
+
+    void Recycle(uintptr_t nTicket)
+    {
+        EndConversion();
+        m_target = {};
+        Pool().Return(nTicket);
+    }
+
+    MediaLock m_lockMediaData;
+    std::atomic<uintptr_t> m_nTicket{0}; // 0 while closed
+    int m_iPDLLHandle = -1;
+    MediaSink* m_pSinkToBegin = nullptr; // until the first block has passed
+    MediaTarget m_target{};
+    std::optional<tagFluviaInfo> m_fxInfo;
+};
+
+} // namespace
+
+MediaInlet MediaSink::Open(int nPDLLHandle, MediaTarget target, std::function<void(int)> onBegin)
+{
+    m_onBegin = std::move(onBegin);
+    const auto pCallback = target.scType ? Port::PDLLMediaDataExCallback : Port::PDLLMediaDataCallback;
+    const uintptr_t nTicket = Port::Pool().Issue();
+    Port::Pool()[nTicket].Open(nTicket, *this, nPDLLHandle, std::move(target));
+    m_nTicket = nTicket;
+    return {pCallback, reinterpret_cast<void*>(nTicket)};
+}
+
+bool MediaSink::Begin(int nSeq)
+{
+    const std::lock_guard lock(m_mtxBegin);
+    if (!m_bBegun) {
+        m_bBegun = true;
+        if (Port::Pool()[m_nTicket].OpenConverter(nSeq)) {
+            m_onBegin(nSeq);
+            m_bRunning = true;
+        }
+    }
+    return m_bRunning;
+}
+
+void MediaSink::WaitForCallback()
+{
+    Port::Enter(m_nTicket, [](Port&, const MediaLock::Guard&) {});
+}
+
+void MediaSink::Close(Tail tail)
+{
+    Port::Enter(m_nTicket, [&](Port& port, const MediaLock::Guard& guard) {
+        port.Close(guard.IsBorrowed() ? Tail::Drop : tail);
+    });
+    m_nTicket = 0;
+}
+
+void FeedConverter(tagFluviaInfo& info, int nMediaType, const char* szNodeId, int nParamVal,
+                   const char* pData, int nLen)
+{
+    info.nMediaType = nMediaType;
+    CopyText(info.szNodeId, szNodeId);
+    info.paramVal = nParamVal;
+    FX_InputData(info.hFXHandle, reinterpret_cast<const unsigned char*>(pData), nLen);
+}
+
+void DeliverConverted(const tagFluviaInfo& info, int nPDLLHandle, unsigned char* pData, int nLen, void* pUser)
+{
+    if (info.pFun)
+        CallApplication(info.pFun, nPDLLHandle, info.nSeq, info.nMediaType, info.szNodeId, info.paramVal,
+                        reinterpret_cast<char*>(pData), nLen, pUser);
+}
