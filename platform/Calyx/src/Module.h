@@ -29,7 +29,7 @@ protected:
     /// A request whose answer the site fills. `site` runs before this returns, under the site's lock, unless
     /// a script or the missing login fails the request first; it may set the answer's m_retVal.
     template <class Answer, class Site>
-    int Send(Request request, Site site)
+    int Send(Request request, Site site) // NOLINT(performance-unnecessary-value-param): it is moved
     {
         return m_platform.Submit(*this, std::move(request), tevo::MakeRef<Answer>(),
                                  [&site](ORVEXCBMessage& answer) { site(static_cast<Answer&>(answer)); });
