@@ -174,8 +174,8 @@ int main()
     int32_t sdk = -1;
     Check("create", ORVEX_Create(ORVEX_CORE_SDK_SERVER, sdk));
     LogIn(sdk);
-    SaveSwitchTask(sdk);
     PrintOrganisation(sdk);
+    SaveSwitchTask(sdk);
     PutCameraOnWall(sdk);
     SaveLiveVideo(sdk);
 

@@ -94,6 +94,10 @@ public:
     int GetLogicSubDepInfoByIndex(const char* szCoding, int nIndex, Dep_Info_Ex_t& info);
     int GetLogicDepNodeNum(const char* szCoding, orvex_node_type_e type, int& nCount);
     int GetLogicID(const char* szCoding, int nIndex, bool bChnl, char* szId);
+    /// These three have no export, change nothing and write nothing.
+    static int LoadAllCarInfo(int32_t&, int) { return ORVEX_RET_SUCCESS; }
+    static int GetDGroupHandle(int) { return ORVEX_RET_SUCCESS; }
+    static int GetDGroupStrLen(int&) { return ORVEX_RET_SUCCESS; }
 
     // Devices and channels
 

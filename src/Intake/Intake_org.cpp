@@ -1,3 +1,4 @@
+#include "Common/ResultOf.h"
 #include "Common/Text.h"
 #include "DataMgr/GroupData.h"
 #include "Intake/CommandTable.h"
@@ -15,9 +16,15 @@ void OnGroupAnswer(Context& context, const Orvex::ORVEXCBMessage& msg)
 
 void OnTree(Context& context, const Orvex::GetAllOrgMsg& msg)
 {
-    if (msg.m_retVal == ORVEX_RET_SUCCESS && msg.m_struLoadOrgGroup)
-        context.groupData.SetLoadOrgGroupInfo(*msg.m_struLoadOrgGroup);
-    PlainAck(context, msg);
+    const auto pAck = WithHeader(PDLL_MSG_CALLBACK, msg);
+    if (msg.m_retVal == ORVEX_RET_SUCCESS && msg.m_struLoadOrgGroup) {
+        // A failed copy must be answered here: the request's own answer follows, and that reports success.
+        pAck->m_nRet = ResultOf("the copy of the tree", [&] {
+            context.groupData.SetLoadOrgGroupInfo(*msg.m_struLoadOrgGroup);
+            return ORVEX_RET_SUCCESS;
+        });
+    }
+    Push(context, pAck);
     context.requests.RequestAlarmImagePath();
 }
 

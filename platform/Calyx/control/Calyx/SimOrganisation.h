@@ -13,7 +13,7 @@
 ///         001002 Car park         1000005 checkpoint camera $1$0$0
 ///
 /// Each department also lists the cameras of its devices as member channels. A department's organisation id
-/// is "org" and its coding. Device n has its own address at 192.0.2.n, port 37000, and the site code n.
+/// is "org" and its coding. Device 100000n has its own address at 192.0.2.n, port 37000, and the site code n.
 namespace Orvex::sim {
 
 /// From now on the site delivers this tree, and knows its devices and channels and no others.

@@ -1,0 +1,250 @@
+#include "org/OrgTest.h"
+
+#include <Calyx/DeviceMessages.h>
+
+namespace {
+
+using Devices = OrgTest;
+
+TEST_F(Devices, ListTheirChannelsWithinTheCallersCapacity)
+{
+    int32_t nCount = 0;
+    ASSERT_EQ(ORVEX_GetEncChannelCount(h, "1000001", nCount), 0);
+    EXPECT_EQ(ORVEX_GetEncChannelCount(h, "none", nCount), 1031);
+    EXPECT_EQ(nCount, 4);
+
+    std::vector<Enc_Channel_Info_t> brief(4);
+    Get_Channel_Info_t cut{"1000001", 2, brief.data()};
+    ASSERT_EQ(ORVEX_GetChannelInfo(h, &cut), 0);
+    EXPECT_EQ(cut.nEncChannelChildCount, 2u);
+    EXPECT_THAT(Column(brief, 3, &Enc_Channel_Info_t::szName), ElementsAre("Entrance", "Stairs", ""));
+
+    std::vector<Enc_Channel_Info_Ex_t> full(5);
+    Get_Channel_Info_Ex_t query{"1000001", 2, full.data()};
+    EXPECT_EQ(ORVEX_GetChannelInfoEx(h, &query), 1020);
+    EXPECT_EQ((Args{query.nEncChannelChildCount, full[1].szName, full[2].szName}), (Args{2, "Stairs", ""}));
+    query.nEncChannelChildCount = 5;
+    ASSERT_EQ(ORVEX_GetChannelInfoEx(h, &query), 0);
+    EXPECT_EQ((Args{query.nEncChannelChildCount, full[3].szId, full[3].nStatus}),
+              (Args{4, "1000001$1$0$3", 2}));
+
+    AlarmIn_Channel_Info_t inputs[2] = {};
+    Get_AlarmInChannel_Info_t alarms{"1000001", 2, inputs};
+    ASSERT_EQ(ORVEX_GetAlarmInChannelInfo(h, &alarms), 0);
+    EXPECT_EQ((Args{alarms.nAlarmInChannelCount, inputs[0].szId}), (Args{1, "1000001$3$0$0"}));
+}
+
+TEST_F(Devices, ANullArrayFailsOnlyWhenEntriesAreDue)
+{
+    const auto check = [&](auto query, auto function, auto count) {
+        CopyText(query.szDeviceId, "1000001");
+        query.*count = 4;
+        EXPECT_EQ(function(h, &query), 1009);
+        CopyText(query.szDeviceId, "none");
+        EXPECT_EQ(function(h, &query), 0);
+        EXPECT_EQ(query.*count, 0u);
+    };
+    check(Get_Channel_Info_t{}, ORVEX_GetChannelInfo, &Get_Channel_Info_t::nEncChannelChildCount);
+    check(Get_Channel_Info_Ex_t{}, ORVEX_GetChannelInfoEx, &Get_Channel_Info_Ex_t::nEncChannelChildCount);
+    check(Get_AlarmInChannel_Info_t{}, ORVEX_GetAlarmInChannelInfo,
+          &Get_AlarmInChannel_Info_t::nAlarmInChannelCount);
+}
+
+TEST_F(Devices, EachLookupByChannelIdHasItsOwnCodes)
+{
+    Orvex::tagLoadOrgGroupInfo tree = sim::BuiltInOrganisation();
+    tree.mapDevIdToDevInfo["1000002"].struDeviceInfo.m_nStatus = ORVEX_DEV_STATUS_OFFLINE;
+    Load(tree);
+
+    constexpr int kUntouched = 77;
+    // Result and name; result and status; result and manufacturer.
+    const std::pair<const char*, Args> cases[] = {
+        {"1000001$1$0$0", {0, "Entrance", 0, 1, 0, 1}},
+        {"1000001$1$0$3", {0, "Basement", 0, 2, 0, 1}},   // a recorder's camera has its own status
+        {"1000002$1$0$0", {0, "Lobby dome", 0, 2, 0, 1}}, // any other has its device's
+        {"1000001$1$0$9", {-1, "", 9, kUntouched, 0, 1}},
+        {"1000001$1$0$-1", {1009, "", 9, kUntouched, 0, 1}},
+        {"1000002$3$0$0", {1009, "", 0, 2, 0, 1}},
+        {"none$1$0$0", {-1, "", -1, kUntouched, -1, 0}},
+        {"$1$0$0", {1009, "", -1, kUntouched, -1, 0}},
+        {"1000001", {1009, "", 1009, kUntouched, -1, kUntouched}},
+        {"", {1009, "", 1009, kUntouched, 1009, kUntouched}},
+        {nullptr, {1009, "", 1009, kUntouched, 1009, kUntouched}},
+    };
+    for (const auto& [szId, expected] : cases) {
+        Enc_Channel_Info_Ex_t camera{};
+        auto nStatus = orvex_dev_status_e(kUntouched);
+        int32_t nFactory = kUntouched;
+        EXPECT_EQ((Args{ORVEX_GetChannelInfoById(h, szId, &camera), camera.szName,
+                        ORVEX_GetChannelStatus(h, szId, nStatus), nStatus,
+                        ORVEX_GetDeviceInfoById(h, szId, nFactory), nFactory}),
+                  expected)
+            << tevo::TextOf(szId);
+    }
+}
+
+TEST_F(Devices, ChannelIdsAreTakenApartFromTheEnd)
+{
+    std::pair<std::string, Args> cases[] = {{"A$B$4$0$7", {0, 4, 0, "A$B"}}, {"D", {0, -1, 0, "D"}}};
+    for (auto& [id, expected] : cases) {
+        orvex_dev_unit_type_e type{};
+        char szDevice[64] = "";
+        EXPECT_EQ((Args{ORVEX_GetChnlType(h, id.data(), &type), type,
+                        ORVEX_GetDevIdByChnId(h, id.data(), szDevice), szDevice}),
+                  expected);
+    }
+}
+
+TEST_F(Devices, ChannelsAreFoundBySerialNumberNameAndAddress)
+{
+    char szId[64] = "";
+    const auto found = [&](int nResult) {
+        const Args result{nResult, szId};
+        szId[0] = '\0';
+        return result;
+    };
+    const auto byAddress = [&](int nPort, int nChannel, orvex_dev_unit_type_e unit) {
+        return found(ORVEX_GetCameraIdbyDevInfo(h, "192.0.2.1", nPort, nChannel, szId, unit));
+    };
+    const Args none{1013, ""};
+    EXPECT_EQ(found(ORVEX_GetChnlIdBySn(h, "SN1000001-1-2", szId)), (Args{0, "1000001$1$0$2"}));
+    EXPECT_EQ(found(ORVEX_GetChnlIdBySn(h, "SN", szId)), none);
+    EXPECT_EQ(found(ORVEX_GetChnlIDByChnlName(h, "Stairs", szId)), (Args{0, "1000001$1$0$1"}));
+    EXPECT_EQ(found(ORVEX_GetChnlIDByChnlName(h, "Barrier", szId)), none);
+    EXPECT_EQ(byAddress(37000, 3, ORVEX_DEV_UNIT_ENC), (Args{0, "1000001$1$0$3"}));
+    EXPECT_EQ(byAddress(37000, 0, ORVEX_DEV_UNIT_ALARMIN), (Args{0, "1000001$3$0$0"}));
+    EXPECT_EQ(byAddress(37000, 0, ORVEX_DEV_UNIT_DEC), (Args{0, ""}));
+    EXPECT_EQ(byAddress(37000, 4, ORVEX_DEV_UNIT_ENC), none);
+    EXPECT_EQ(byAddress(1, 0, ORVEX_DEV_UNIT_DEC), none);
+
+    auto stream = QueryFor<CamStream_Tnfo_t>("1000002$1$0$0");
+    ASSERT_EQ(ORVEX_GetCamStreamInfo(h, &stream), 0);
+    EXPECT_STREQ(stream.param, "239.1.1.1:5000");
+    CopyText(stream.camid, "1000002$1$0$1");
+    EXPECT_EQ(ORVEX_GetCamStreamInfo(h, &stream), 9);
+    EXPECT_EQ(ORVEX_GetCamStreamInfo(h, nullptr), 1008);
+}
+
+TEST_F(Devices, AreDescribedFromTheTree)
+{
+    Device_Info_Ex_t device{};
+    device.nEncChannelChildCount = device.iAlarmInChannelcount = device.nSort = 77;
+    ASSERT_EQ(ORVEX_GetDeviceInfoExById(h, "1000001", &device), 0);
+    EXPECT_EQ(ORVEX_GetDeviceInfoExById(h, "none", &device), -1);
+    EXPECT_EQ((Args{device.szName, device.nEncChannelChildCount, device.iAlarmInChannelcount, device.nSort}),
+              (Args{"Recorder", 4, 1, 77}));
+
+    orvex_dev_type_e type{};
+    ASSERT_EQ(ORVEX_GetDeviceTypeByDevId(h, "1000003", type), 0);
+    EXPECT_EQ(ORVEX_GetDeviceTypeByDevId(h, "none", type), 1009);
+    EXPECT_EQ(type, 201);
+}
+
+TEST_F(Devices, AFetchedDeviceJoinsTheTree)
+{
+    sim::SetOrganisation(*platform, sim::LargeOrganisation(7, 3));
+    Device_Info_Ex_t device{};
+    ASSERT_EQ(ORVEX_GetDeviceInfoFromService(h, "1000007", &device, kPatience), 0);
+    EXPECT_EQ((Args{device.szId, device.nEncChannelChildCount}), (Args{"1000007", 3}));
+    int32_t nCount = 0;
+    EXPECT_EQ(ORVEX_GetEncChannelCount(h, "1000007", nCount), 0);
+
+    platform->Script("GetDeviceInfo", sim::StaySilent());
+    device = {};
+    EXPECT_EQ(ORVEX_GetDeviceInfoFromService(h, "1000001", &device, kBrief), 1010);
+    EXPECT_STREQ(device.szId, "1000007");
+
+    ASSERT_EQ(ORVEX_GetDeviceInfoFromService(h, "none", &device, kPatience), 0);
+    EXPECT_STREQ(device.szId, "");
+}
+
+TEST_F(Devices, SimultaneousFetchesGetTheirOwnAnswers)
+{
+    platform->Script("GetDeviceInfo", sim::Hold(), sim::Control::kAlways);
+    std::vector<std::future<void>> callers;
+    for (const char* szId : {"1000001", "1000002", "1000003", "1000004"}) {
+        callers.push_back(InBackground([this, szId] {
+            Device_Info_Ex_t device{};
+            EXPECT_EQ(ORVEX_GetDeviceInfoFromService(h, szId, &device, kPatience), 0);
+            EXPECT_STREQ(device.szId, szId);
+        }));
+    }
+    platform->WaitForRequests("GetDeviceInfo", callers.size());
+    platform->ReleaseHeld();
+}
+
+TEST_F(Devices, TheMapServerAddressIsCutToItsField)
+{
+    platform->Script("GetConfigInfo", sim::AnswerWith<Orvex::GetConfigInfoMsg>([](auto& answer) {
+                         std::memset(answer.szMsg, 'a', sizeof answer.szMsg);
+                     }));
+    platform->Script("GetConfigInfo", sim::Fail(12));
+    Config_Emap_Addr_Info_t address{};
+    ASSERT_EQ(ORVEX_GetMapAddrInfo(h, address, kPatience), 0);
+    EXPECT_EQ(ORVEX_GetMapAddrInfo(h, address, kPatience), 12);
+    EXPECT_EQ((Args{address.szIP, address.nPort}), (Args{std::string(47, 'a'), 8090}));
+    EXPECT_EQ(LastArgs("GetConfigInfo"), Args{0});
+}
+
+class SiteCode : public OrgTest
+{
+protected:
+    int Query(int nResult = 0, int nTimeout = kPatience)
+    {
+        int32_t nCount = -7;
+        EXPECT_EQ(ORVEX_QueryChnlIdBySiteCode(h, 1, nCount, nTimeout), nResult);
+        return nCount;
+    }
+
+    void AnswerWithIds(size_t nCount)
+    {
+        platform->Script("GetChnlIdBySiteCode",
+                         sim::AnswerWith<Orvex::GetChnlIdBySiteCodeMsg>(
+                             [nCount](auto& answer) { answer.vecChnlId.resize(nCount); }));
+    }
+
+    Single_ChnlId_Info_t ids[4] = {};
+    ChnlIdBySiteCode_Info_t info{0, 0, ids};
+};
+
+TEST_F(SiteCode, IdsAreHandedOutOncePerQuery)
+{
+    ASSERT_EQ(Query(), 4);
+    ChnlIdBySiteCode_Info_t withoutArray{};
+    EXPECT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &withoutArray), 1009);
+    EXPECT_EQ(ORVEX_GetChnlIdBySiteCode(h, -1, &info), 1009);
+    ASSERT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 0);
+    EXPECT_EQ((Args{info.nSiteCode, info.nChnlIdCount, ids[3].szChnlId}), (Args{1, 4, "1000001$1$0$3"}));
+    EXPECT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 1013);
+}
+
+TEST_F(SiteCode, ALateLongerAnswerDoesNotOutgrowTheReportedCount)
+{
+    AnswerWithIds(2);
+    ASSERT_EQ(Query(), 2);
+    platform->Script("GetChnlIdBySiteCode", sim::Hold());
+    ASSERT_EQ(Query(1010, kBrief), 2);
+    platform->ReleaseHeld();
+    Sync();
+
+    ASSERT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 0);
+    EXPECT_EQ((Args{info.nChnlIdCount, ids[2].szChnlId}), (Args{2, ""}));
+}
+
+TEST_F(SiteCode, TheRecordsOwnCountIsACapacityToo)
+{
+    ASSERT_EQ(Query(), 4);
+    info.nChnlIdCount = 1;
+    ASSERT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 0);
+    EXPECT_EQ((Args{info.nChnlIdCount, ids[1].szChnlId}), (Args{1, ""}));
+}
+
+TEST_F(SiteCode, AnEmptyAnswerReplacesUnfetchedIds)
+{
+    ASSERT_EQ(Query(), 4);
+    AnswerWithIds(0);
+    EXPECT_EQ(Query(), 0);
+    EXPECT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 1013);
+}
+
+} // namespace
