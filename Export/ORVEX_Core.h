@@ -28,6 +28,7 @@
 #include "ORVEX_Core_Error.h"
 
 #include "api/auth.h"
+#include "api/cruise.h"
 #include "api/device.h"
 #include "api/favorite.h"
 #include "api/ftp.h"
@@ -36,6 +37,7 @@
 #include "api/org.h"
 #include "api/person.h"
 #include "api/playback.h"
+#include "api/ptz.h"
 #include "api/real.h"
 #include "api/record.h"
 #include "api/session.h"

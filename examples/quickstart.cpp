@@ -111,6 +111,35 @@ void SaveLiveVideo(int32_t sdk)
 
 // Camera control
 
+void SteerCamera(int32_t sdk)
+{
+    Ptz_Direct_Info_t turn{};
+    Fill(turn.szCameraId, kCamera);
+    turn.nDirect = ORVEX_CORE_PTZ_GO_RIGHTUP;
+    turn.nStep = 5;
+    Check("turn", ORVEX_PtzDirection(sdk, &turn, kTimeoutMs));
+    turn.bStop = true;
+    Check("stop", ORVEX_PtzDirection(sdk, &turn, kTimeoutMs));
+
+    Ptz_Sit_Info_t position{};
+    Fill(position.szCameraId, kCamera);
+    Check("position", ORVEX_QueryPtzSitInfo(sdk, &position, kTimeoutMs));
+
+    Ptz_Prepoint_Operation_Info_t preset{};
+    Fill(preset.szCameraId, kCamera);
+    preset.nCmd = ORVEX_CORE_PTZ_PREPOINT_ADD;
+    preset.pPoints.nCode = 1;
+    Fill(preset.pPoints.szName, "Gate");
+    Check("preset", ORVEX_PtzPrePointOperation(sdk, &preset, kTimeoutMs));
+
+    Ptz_Prepoint_Info_t presets{};
+    Fill(presets.szCameraId, kCamera);
+    Check("presets", ORVEX_QueryPrePoint(sdk, &presets, kTimeoutMs));
+    std::printf("Turned %s to pan %d, tilt %d\n", kCamera, position.pointX, position.pointY);
+    for (uint32_t i = 0; i < presets.nCount; ++i)
+        std::printf("  preset %u: %s\n", presets.pPoints[i].nCode, presets.pPoints[i].szName);
+}
+
 // TV walls
 
 void PutCameraOnWall(int32_t sdk)
@@ -178,6 +207,7 @@ int main()
     SaveSwitchTask(sdk);
     PutCameraOnWall(sdk);
     SaveLiveVideo(sdk);
+    SteerCamera(sdk);
 
     Check("logout", ORVEX_Logout(sdk, kTimeoutMs));
     Check("destroy", ORVEX_Destroy(sdk));

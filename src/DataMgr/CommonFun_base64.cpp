@@ -1,5 +1,7 @@
 #include "DataMgr/CommonFun.h"
 
+#include <Calyx/Convert.h>
+
 #include <algorithm>
 #include <cstdint>
 
@@ -13,17 +15,6 @@ void _enBase64Help(const unsigned char (&chasc)[3], char (&chuue)[4])
     const uint32_t nBits = chasc[0] << 16 | chasc[1] << 8 | chasc[2];
     for (int i = 0; i < 4; ++i)
         chuue[i] = kAlphabet[nBits >> (18 - 6 * i) & 0x3F];
-}
-
-void _deBase64Help(std::string_view chuue, char* chasc)
-{
-    size_t nBits = 0;
-    for (const char c : chuue) {
-        const size_t nValue = kAlphabet.find(c);
-        nBits = nBits << 6 | (nValue == std::string_view::npos ? 0 : nValue);
-    }
-    for (int i = 0; i < 3; ++i)
-        chasc[i] = static_cast<char>(nBits >> (16 - 8 * i));
 }
 
 } // namespace
@@ -50,21 +41,14 @@ std::string enBase64(const std::string& inbuf)
 
 int deBase64(std::string_view src, char* outbuf)
 {
-    if (src.empty() || src.size() % 4 != 0)
-        return 0;
-    const size_t nGroups = src.size() / 4;
-    for (size_t i = 0; i < nGroups; ++i)
-        _deBase64Help(src.substr(4 * i, 4), outbuf + 3 * i);
-
-    size_t nFills = 0;
-    if (src.back() == kFill)
-        nFills = src[src.size() - 2] == kFill ? 2 : 1;
-    return static_cast<int>(3 * nGroups - nFills);
+    return static_cast<int>(deBase64(src).copy(outbuf, std::string::npos));
 }
 
 std::string deBase64(std::string_view src)
 {
-    std::string bytes(src.size() / 4 * 3, '\0');
-    bytes.resize(static_cast<size_t>(deBase64(src, bytes.data())));
-    return bytes;
+    if (src.empty() || src.size() % 4 != 0)
+        return {};
+    if (src.back() == kFill)
+        src.remove_suffix(src[src.size() - 2] == kFill ? 2 : 1);
+    return CConvert::DecodeDigits(src, kAlphabet);
 }

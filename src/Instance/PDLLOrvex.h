@@ -215,7 +215,44 @@ public:
 
     // Camera control
 
+    int PtzDirection(const Ptz_Direct_Info_t& info, int nTimeout);
+    int PtzCameraOperation(const Ptz_Operation_Info_t& info, int nTimeout);
+    int PtzSit(const Ptz_Sit_Info_t& info, int nTimeout);
+    int SetPtzParam(const char* szCameraId, const Ptz_Param_t& param, int nTimeout);
+    int PtzLockCamera(const Ptz_Lock_Info_t& info, int nTimeout);
+    int PtzLightControl(const Ptz_Open_Command_Info_t& info, int nTimeout);
+    int PtzRainBrushControl(const Ptz_Open_Command_Info_t& info, int nTimeout);
+    int PtzInfraredControl(const Ptz_Open_Command_Info_t& info, int nTimeout);
+    int PtzCtrlOut(const Ptz_Ctrl_Out_Info_t& info, int nTimeout);
+    int PtzCtrlOut(const char* szCameraId, bool bOpen, int nTimeout);
+    int PtzExtendCommand(const Ptz_Extend_Command_Info_t& info, int nTimeout);
+    int PtzPrePointOperation(const Ptz_Prepoint_Operation_Info_t& info, int nTimeout);
+    int PtzTimePrePointOperation(orvex_ptz_prepoint_cmd_e nCmd, const char* szCameraId, uint32_t nCode,
+                                 const char* szName, const char* szBeginTime, const char* szEndTime,
+                                 int nTimeout);
+    int SetPrePointTime(const Ptz_Prepoint_Time_t& info, int nTimeout);
+    int QueryPrePoint(Ptz_Prepoint_Info_t& info, int nTimeout);
+    int QueryTimePrePoint(Ptz_Time_Prepoint_Info_t& info, int nTimeout);
+    int SetPtzTimeTask(const Ptz_Time_Task_Info_t& task, int nTimeout);
+    int QueryPtzTimeTask(Ptz_Time_Task_Info_t& task, int nTimeout);
+    int QueryPtzLocationInfo(const char* szCameraId, int& nX, int& nY, int& nZ, int nTimeout);
+    int QueryDevPTZStatusInfo(const char* szCameraId, int nTimeout);
+    int SubscribePtzSitAlarm(const char* szCameraId, int nSubscribeFlag, int& nResult, int nTimeout);
+    int QueryChannelViewInfo(const char* szCameraId, Channel_View_Info_t& view, int nTimeout);
+    int QueryDeviceViewInfo(const char* szDeviceId);
+    int ConnectDmsByChnlId(const char* szChannelId, int nTimeout);
+    int SetOSDInfo(const OSD_Info_t& info, int nTimeout);
+    static int ConvertPicStrToBinary(const char* pInputPic, char* pOutPic);
+
     // Cruises
+
+    int QueryCruise(const char* cameraId, int clientId, int nTimeout);
+    int PtzCruiseOperation(const char* cameraId, int cruiseId, int cmd, int nTimeout);
+    int GetCruiseCount(const char* cameraId, int& iCruiseCount);
+    int GetPrePointCountList(const char* cameraId, int* prePoint, int iCruiseCount);
+    int GetCruiseInfo(const char* cameraId, CruiseList_t& cruiseList);
+    int AddCruise(const char* cameraId, const CruiseInfo_t& cruise, int nTimeout);
+    int DeleteCruise(const char* cameraId, int id, int nTimeout);
 
     // Talk
 

@@ -9,6 +9,8 @@ namespace intake {
 CommandTable::CommandTable()
 {
     AddSessionCommands(*this);
+    AddPtzCommands(*this);
+    AddCruiseCommands(*this);
     AddUserFileCommands(*this);
     AddOrgCommands(*this);
     AddDeviceCommands(*this);

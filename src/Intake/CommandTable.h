@@ -66,6 +66,8 @@ void PlainAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 
 void AddSessionCommands(CommandTable& table);
+void AddPtzCommands(CommandTable& table);
+void AddCruiseCommands(CommandTable& table);
 void AddUserFileCommands(CommandTable& table);
 void AddOrgCommands(CommandTable& table);
 void AddDeviceCommands(CommandTable& table);

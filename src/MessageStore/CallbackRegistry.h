@@ -75,6 +75,15 @@ public:
 
     // Camera control
 
+    int SetORVEXPtzSitAlarmInfoCallback(fORVEXPtzSitAlarmInfoCallback fun, void* pUser)
+    {
+        return m_pPtzSitAlarmInfoCB.Set(fun, pUser);
+    }
+    int SetChannelViewInfoCallback(fORVEXChannelViewInfoCallback fun, void* pUser)
+    {
+        return m_pChannelViewInfoCB.Set(fun, pUser);
+    }
+
     // Talk and calls
 
     // Checkpoints
@@ -111,6 +120,8 @@ protected:
     // Alarm hosts
 
     // Camera control
+    CallbackSlot<fORVEXPtzSitAlarmInfoCallback> m_pPtzSitAlarmInfoCB;
+    CallbackSlot<fORVEXChannelViewInfoCallback> m_pChannelViewInfoCB;
 
     // Talk and calls
 

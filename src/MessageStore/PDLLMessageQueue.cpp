@@ -11,6 +11,7 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
       m_reLoginHandler([this] { m_owner.ReLogin(); })
 {
     RegisterSessionHandlers();
+    RegisterPtzHandlers();
     RegisterOrgHandlers();
     RegisterJsonHandlers();
     RegisterRealHandlers();

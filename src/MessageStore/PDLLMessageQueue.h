@@ -2,6 +2,7 @@
 
 #include "MessageStore/AuthStore.h"
 #include "MessageStore/CallbackRegistry.h"
+#include "MessageStore/CruiseStore.h"
 #include "MessageStore/DeviceStore.h"
 #include "MessageStore/FavoriteStore.h"
 #include "MessageStore/FtpStore.h"
@@ -9,9 +10,11 @@
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLDefine_org.h"
+#include "MessageStore/PDLLDefine_ptz.h"
 #include "MessageStore/PDLLDefine_real.h"
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/PersonStore.h"
+#include "MessageStore/PtzStore.h"
 #include "MessageStore/RecordLockStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
@@ -40,6 +43,8 @@ protected:
 class CPDLLMessageQueue : public tevo::DRefObj,
                           public AuthStore,
                           public CallbackRegistry,
+                          public CruiseStore,
+                          public PtzStore,
                           public FtpStore,
                           public RecordLockStore,
                           public SessionStore,
@@ -106,6 +111,10 @@ private:
     void OnGetFtpPath(PDLLGetFtpRelativePath& msg);
 
     // Camera control
+
+    void RegisterPtzHandlers();
+    void OnOrvexCallBackPtzSitAlarm(PDLLPtzSitAlarmInfo& msg);
+    void OnChannelViewInfoReport(PDLLChannelViewInfoReport& msg);
 
     // Talk and calls
 

@@ -1,3 +1,4 @@
+#include "Camera.h"
 #include "Module.h"
 #include "Organisation.h"
 
@@ -6,10 +7,243 @@
 namespace Orvex::sim {
 namespace {
 
+using tevo::CopyText;
+
 class SimPtz : public Module<IORVEXPtz, ORVEX_FUNC_PTZ>
 {
 public:
     using Module::Module;
+
+    // Moves and switches
+
+    int PtzDirection(int nDirect, const char* szCameraId, uint32_t nStep, bool bStop,
+                     const char* szExtension) override
+    {
+        return SendMove(
+            {"PtzDirection", ORVEX_CMD_PTZ_DIRECTION, {nDirect, szCameraId, nStep, bStop, szExtension}},
+            szCameraId, [&](Camera& camera) {
+                if (!bStop)
+                    camera.Turn(nDirect, nStep);
+                return 0;
+            });
+    }
+
+    int PtzCameraOperation(int nOperation, const char* szCameraId, uint32_t nStep, bool bStop,
+                           const char* szExtension) override
+    {
+        return SendMove({"PtzCameraOperation",
+                         ORVEX_CMD_PTZ_CAMERAOPERATER,
+                         {nOperation, szCameraId, nStep, bStop, szExtension}},
+                        szCameraId, [&](Camera& camera) {
+                            if (!bStop)
+                                camera.MoveLens(nOperation, nStep);
+                            return 0;
+                        });
+    }
+
+    int PtzSit(const char* szCameraId, int nX, int nY, int nZoom, int nType, const char* szExtension) override
+    {
+        return SendMove({"PtzSit", ORVEX_CMD_PTZ_SIT, {szCameraId, nX, nY, nZoom, nType, szExtension}},
+                        szCameraId, [&](Camera& camera) {
+                            camera.MoveTo(nX, nY, nZoom);
+                            return 0;
+                        });
+    }
+
+    int SetPtzParam(const char* szCameraId, tagSetPtzParamInfo param) override
+    {
+        return Send<SetPtzParamMsg>(
+            {"SetPtzParam",
+             ORVEX_CMD_PTZ_SETPTZPARAM,
+             {szCameraId, param.nPositionX, param.nPositionY, param.nPositionZoom, param.fSpeedPositionX,
+              param.fSpeedPositionY, param.fSpeedZoom}},
+            [&](SetPtzParamMsg& answer) {
+                CameraOf(szCameraId).MoveTo(param.nPositionX, param.nPositionY, param.nPositionZoom);
+                ReportPosition(szCameraId);
+                answer.bResult = true;
+            });
+    }
+
+    int PtzLockCamera(const char* szCameraId, int nLock, int nParam, const char* szExtension) override
+    {
+        return Send({"PtzLockCamera", ORVEX_CMD_PTZ_ARRANGE, {szCameraId, nLock, nParam, szExtension}});
+    }
+
+    int PtzLightControl(const char* szCameraId, bool bOpen) override
+    {
+        return Send({"PtzLightControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
+    }
+
+    int PtzRainBrushControl(const char* szCameraId, bool bOpen) override
+    {
+        return Send({"PtzRainBrushControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
+    }
+
+    int PtzInfraredControl(const char* szCameraId, bool bOpen) override
+    {
+        return Send({"PtzInfraredControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
+    }
+
+    int PtzCtrlOut(const char* szCameraId, bool bOpen, int nCmd, int nType) override
+    {
+        return Send({"PtzCtrlOut", ORVEX_CMD_PTZ_CTRLOUT, {szCameraId, bOpen, nCmd, nType}});
+    }
+
+    int PtzExtendCommand(int nCmd, const char* szCameraId, int nParam) override
+    {
+        return Send({"PtzExtendCommand", ORVEX_CMD_PTZ_CAMERAOPERATER, {nCmd, szCameraId, nParam}});
+    }
+
+    // Presets and the timed task
+
+    int PtzPrePointOperation(int nCmd, const char* szCameraId, uint32_t nCode, const char* szName,
+                             const char* szExtension) override
+    {
+        return SendMove({"PtzPrePointOperation",
+                         ORVEX_CMD_PTZ_PREPOINT_OPER,
+                         {nCmd, szCameraId, nCode, szName, szExtension}},
+                        szCameraId,
+                        [&](Camera& camera) { return camera.OperatePreset(nCmd, nCode, szName); });
+    }
+
+    int PtzTimePrePointOperation(int nCmd, const char* szCameraId, uint32_t nCode, const char* szName,
+                                 const char* szBegin, const char* szEnd) override
+    {
+        return SendMove({"PtzTimePrePointOperation",
+                         ORVEX_CMD_PTZ_TIME_PREPOINT_OPER,
+                         {nCmd, szCameraId, nCode, szName, szBegin, szEnd}},
+                        szCameraId, [&](Camera& camera) {
+                            return camera.OperateTimePreset(nCmd, nCode, szName, szBegin, szEnd);
+                        });
+    }
+
+    int SetPrePointTime(const char* szCameraId, uint32_t nCode, const char* szName, const char* szBegin,
+                        const char* szEnd) override
+    {
+        return Send<ORVEXCBMessage>(
+            {"SetPrePointTime", ORVEX_CMD_PTZ_SET_PREPOINT_TIME, {szCameraId, nCode, szName, szBegin, szEnd}},
+            [&](ORVEXCBMessage&) {
+                CameraOf(szCameraId).OperateTimePreset(kAddPreset, nCode, szName, szBegin, szEnd);
+            });
+    }
+
+    int QueryPrePoint(const char* szCameraId) override
+    {
+        return Send<PtzPointQueryMsg>({"QueryPrePoint", ORVEX_CMD_PTZ_QUERYPOINT, {szCameraId}},
+                                      [&](PtzPointQueryMsg& answer) {
+                                          CopyText(answer.cameraId, szCameraId);
+                                          CameraOf(szCameraId).List(answer);
+                                      });
+    }
+
+    int QueryTimePrePoint(const char* szCameraId) override
+    {
+        return Send<TimePtzPointQueryMsg>({"QueryTimePrePoint", ORVEX_CMD_PTZ_QUERYTIMEPOINT, {szCameraId}},
+                                          [&](TimePtzPointQueryMsg& answer) {
+                                              CopyText(answer.cameraId, szCameraId);
+                                              CameraOf(szCameraId).List(answer);
+                                          });
+    }
+
+    int SetPtzTimeTask(const char* szCameraId, const char* szTask) override
+    {
+        return Send<ORVEXCBMessage>({"SetPtzTimeTask", ORVEX_CMD_PTZ_SETPTZTASK, {szCameraId, szTask}},
+                                    [&](ORVEXCBMessage&) { CameraOf(szCameraId).task = szTask; });
+    }
+
+    int QueryPtzTimeTask(const char* szCameraId) override
+    {
+        return Send<PtzTimeTaskQueryMsg>(
+            {"QueryPtzTimeTask", ORVEX_CMD_PTZ_QUERYPTZTASK, {szCameraId}},
+            [&](PtzTimeTaskQueryMsg& answer) { CopyText(answer.szBuf, CameraOf(szCameraId).task); });
+    }
+
+    // Cruises
+
+    int QueryCruise(const char* szCameraId, int nClientId) override
+    {
+        return Send<PtzCruiseQueryMsg>({"QueryCruise", ORVEX_CMD_PTZ_QUERYCRUISE, {szCameraId, nClientId}},
+                                       [&](PtzCruiseQueryMsg& answer) {
+                                           CopyText(answer.cameraId, szCameraId);
+                                           CopyText(answer._xml, CameraOf(szCameraId).cruises);
+                                       });
+    }
+
+    int SaveCruiseToDevice(const char* szCameraId, const char* szXml, int nLength) override
+    {
+        return Send<ORVEXCBMessage>(
+            {"SaveCruiseToDevice", ORVEX_CMD_PTZ_SAVECRUISETODEVICE, {szCameraId, szXml, nLength}},
+            [&](ORVEXCBMessage&) { CameraOf(szCameraId).cruises.assign(szXml, nLength); });
+    }
+
+    int PtzCruiseOperation(const char* szCameraId, int nCruiseId, int nCmd) override
+    {
+        return Send({"PtzCruiseOperation", ORVEX_CMD_PTZ_CAMERAOPERATER, {szCameraId, nCruiseId, nCmd}});
+    }
+
+    // Position and field of view
+
+    int QueryPtzSitInfo(const char* szCameraId) override
+    {
+        return Send<QueryPtzSitInfoMsg>({"QueryPtzSitInfo", ORVEX_CMD_PTZ_QUERYSITINFO, {szCameraId}},
+                                        [&](QueryPtzSitInfoMsg& answer) {
+                                            const Camera::Position& position = CameraOf(szCameraId).position;
+                                            CopyText(answer.cameraId, szCameraId);
+                                            answer.nX = position.nPan;
+                                            answer.nY = position.nTilt;
+                                            answer.nZoom = position.nZoom;
+                                        });
+    }
+
+    int QueryDevPTZStatusInfo(const char* szCameraId) override
+    {
+        return Send({"QueryDevPTZStatusInfo", ORVEX_CMD_PTZ_QUERYSTATUS, {szCameraId}});
+    }
+
+    int SubscribePtzSitAlarm(const char* szCameraId, int nSubscribe) override
+    {
+        return Send<SubPtzSitInfoMsg>(
+            {"SubscribePtzSitAlarm", ORVEX_CMD_PTZ_SUBPTZALARM, {szCameraId, nSubscribe}},
+            [&](SubPtzSitInfoMsg&) { CameraOf(szCameraId).bSubscribed = nSubscribe != 0; });
+    }
+
+    int QueryChannelViewInfo(const char* szCameraId) override
+    {
+        return Send<QueryChannelViewInfoMsg>(
+            {"QueryChannelViewInfo", ORVEX_CMD_CHNLVIEW_STATUS, {szCameraId}},
+            [&](QueryChannelViewInfoMsg& answer) {
+                CopyText(answer.cameraId, szCameraId);
+                CameraOf(szCameraId).Describe(answer);
+            });
+    }
+
+    int QueryDeviceViewInfo(const char* szDeviceId) override
+    {
+        return Send<ORVEXCBMessage>(
+            {"QueryDeviceViewInfo", ORVEX_CMD_UNKNOWN, {szDeviceId}}, [&](ORVEXCBMessage&) {
+                const std::string cameraId = std::string(szDeviceId) + "$1$0$0";
+                const auto pReport = MakeNotice<ChannelViewInfoReport>(ORVEX_CMD_REPORT_CHANNELVIEW);
+                CopyText(pReport->cameraId, cameraId);
+                CameraOf(cameraId).Describe(*pReport);
+                m_platform.AfterAnswer([this, pReport] { Deliver(*pReport); });
+            });
+    }
+
+    // Devices
+
+    int ConnectDmsByChnlId(const char* szChannelId) override
+    {
+        return Send({"ConnectDmsByChnlId", ORVEX_CMD_CONNECT_DMS_BY_CHNLID, {szChannelId}});
+    }
+
+    int SetOSDInfo(const char* szChannelId, const OSDInfo& osd, int nAlign) override
+    {
+        return Send(
+            {"SetOSDInfo",
+             ORVEX_CMD_SET_OSDINFO,
+             {szChannelId, osd.strDevId, osd.channelID, osd.strOSDText, osd.nForeground, osd.nBackground,
+              osd.nLeft, osd.nTop, osd.nRight, osd.nBottom, osd.nRemainTime, nAlign}});
+    }
 
     int QueryNVRChnlStatus(const char* szDeviceId, int nCount, bool bForce) override
     {
@@ -18,6 +252,38 @@ public:
             [&](ChnlStatusNotifyMsg& answer) {
                 answer.vecChnlStatus = CameraStatuses(m_platform, szDeviceId);
             });
+    }
+
+private:
+    /// Under the site's lock. Every id names a camera, which comes into being at its first request.
+    Camera& CameraOf(const std::string& cameraId)
+    {
+        return m_platform.State<std::map<std::string, Camera>>()[cameraId];
+    }
+
+    /// A request that may move the camera; `move` gives its result.
+    int SendMove(Request request, const char* szCameraId, const std::function<int(Camera&)>& move)
+    {
+        return Send<ORVEXCBMessage>(std::move(request), [&](ORVEXCBMessage& answer) {
+            answer.m_retVal = move(CameraOf(szCameraId));
+            ReportPosition(szCameraId);
+        });
+    }
+
+    /// From a site function: tells a subscriber where the camera now points.
+    void ReportPosition(const std::string& cameraId)
+    {
+        const Camera& camera = CameraOf(cameraId);
+        if (!camera.bSubscribed)
+            return;
+        const auto pReport = MakeNotice<PtzSitAlarmInfoMsg>(ORVEX_CMD_PTZ_SITALARMINFO);
+        tagPtzSitAlarm& info = pReport->ptzSitAlarInfo;
+        CopyText(info.szDevId, cameraId.substr(0, cameraId.find('$')));
+        info.nChannelID = tevo::ToInt(cameraId.substr(cameraId.rfind('$') + 1));
+        info.nPTZPan = camera.position.nPan;
+        info.nPTZTilt = camera.position.nTilt;
+        info.nPTZZoom = camera.position.nZoom;
+        m_platform.AfterAnswer([this, pReport] { Deliver(*pReport); });
     }
 };
 

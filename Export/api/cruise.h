@@ -1,0 +1,54 @@
+/// @file
+/// Cruises.
+///
+/// To read a camera's cruises, call ORVEX_QueryCruise(), ORVEX_GetCruiseCount() and
+/// ORVEX_GetPrePointCountList(), allocate the arrays to those counts, and call ORVEX_GetCruiseInfo(). The
+/// last three read the list of the last successful query; an add or a delete shows in it after the next one.
+#pragma once
+
+#include "../define/cruise.h"
+
+/// Fetches a camera's cruises from its device. A failure leaves what was fetched before; a request that could
+/// not be sent waits out its time-out and gives 1010.
+/// @param clientId passed on to the platform
+ORVEX_API int32_t ORVEX_QueryCruise(int32_t nPDLLHandle, const char* cameraId, int32_t clientId,
+                                    int32_t nTimeout);
+
+/// Starts or stops a cruise. A request that could not be sent waits out its time-out and gives 1010.
+/// @param cmd passed on to the platform
+ORVEX_API int32_t ORVEX_PtzCruiseOperation(int32_t nPDLLHandle, const char* cameraId, int cruiseId, int cmd,
+                                           int32_t nTimeout);
+
+/// The number of cruises. For a camera that was never queried the result is 0 and the count stays as it is.
+ORVEX_API int32_t ORVEX_GetCruiseCount(int32_t nPDLLHandle, const char* cameraId, int32_t& iCruiseCount);
+
+/// The number of stops of each cruise. -1 for a camera that was never queried.
+/// @param prePoint     the caller's array of iCruiseCount numbers; those left over stay as they are
+/// @param iCruiseCount at least 1
+ORVEX_API int32_t ORVEX_GetPrePointCountList(int32_t nPDLLHandle, const char* cameraId, int32_t* prePoint,
+                                             int iCruiseCount);
+
+/// Copies the cruises into the caller's arrays. With a null `pCruiseList` it only sets `iCount`.
+///
+/// `pCruiseList` and each `pPrePointList` must hold what the two count calls last reported for this camera,
+/// to whichever thread; no more than that is written. Threads that read the same camera therefore take turns
+/// from the first count to the copy.
+/// @return -1 for a camera that was never queried; 1020, with nothing written, when there are more cruises or
+/// stops than were reported
+ORVEX_API int32_t ORVEX_GetCruiseInfo(int32_t nPDLLHandle, const char* cameraId, CruiseList_t& cruiseList);
+
+/// Adds a cruise, or replaces the one with its id, and writes all of the camera's cruises to the device. If
+/// they were never read they are queried first, within the same time-out. `iNum` is not used: the stops are
+/// numbered from 1.
+///
+/// Once the request is out, the library's copy keeps the cruise until the next query, whatever the device
+/// answers.
+/// @return 58 while the device's cruises could not be read whole, since writing them back would lose some;
+/// 1011 when they would exceed the device's 7,168 bytes or the request could not be sent. Nothing has changed
+/// in these cases.
+ORVEX_API int32_t ORVEX_AddCruise(int32_t nPDLLHandle, const char* cameraId,
+                                  const CruiseInfo_t& struCruiseInfo, int nTimeout);
+
+/// Deletes a cruise and writes the others to the device, with the results of ORVEX_AddCruise(). For a camera
+/// that was never queried it sends nothing and gives 0.
+ORVEX_API int32_t ORVEX_DeleteCruise(int32_t nPDLLHandle, const char* cameraId, int32_t id, int nTimeout);
