@@ -29,6 +29,7 @@
 
 #include "api/auth.h"
 #include "api/cruise.h"
+#include "api/bay.h"
 #include "api/device.h"
 #include "api/favorite.h"
 #include "api/ftp.h"

@@ -6,6 +6,8 @@
 #include "define/alarmhost.h"
 #include "define/base.h"
 #include "define/cruise.h"
+#include "define/bay.h"
+#include "define/bay_alarm.h"
 #include "define/device.h"
 #include "define/ftp.h"
 #include "define/instance.h"

@@ -1,6 +1,7 @@
 #include "Common/Json.h"
 
 #include <json/reader.h>
+#include <json/writer.h>
 
 #include <charconv>
 #include <climits>
@@ -29,6 +30,13 @@ std::optional<Json::Value> Parse(std::string_view text)
         // Nested too deeply.
     }
     return std::nullopt;
+}
+
+std::string WriteStyled(const Json::Value& value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["emitUTF8"] = true; // escaping would replace whatever is not UTF-8
+    return Json::writeString(builder, value) + '\n';
 }
 
 const Json::Value& Member(const Json::Value& object, const char* szKey)

@@ -13,6 +13,9 @@ namespace json {
 /// Comments are allowed. None for a text that does not parse or nests too deeply.
 std::optional<Json::Value> Parse(std::string_view text);
 
+/// Indented, with sorted keys. The bytes of its texts are kept, whatever their character set.
+std::string WriteStyled(const Json::Value& value);
+
 /// The null value when there is no such member or `object` is no object.
 const Json::Value& Member(const Json::Value& object, const char* szKey);
 

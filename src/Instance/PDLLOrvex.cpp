@@ -98,6 +98,8 @@ void CPDLLOrvex::UnInit()
     m_pSDKEntity->UnInit();
     Orvex::ORVEXFactory::ReleaseSDKEntity(std::exchange(m_pSDKEntity, nullptr), Orvex::SDK_ENTITY_DEFAULT);
 
+    if (m_pMessageQueue)
+        m_pMessageQueue->BreakPcs();
     FX_Cleanup();
     ClearRecInfo();
 }

@@ -325,6 +325,15 @@ public:
 
     // Checkpoints
 
+    int StartPicketMonitor(const char* cameraId, fPicDataCallback funCB, void* pCBParam,
+                           orvex_bay_monitor_e eBayType);
+    int StopPicketMonitor(int sessionId);
+    int SubscribeAreaSpeedDetectInfo(int nSubscribeFlag, int nTimeout);
+    int SubscribeBayCarInfo(const Subscribe_Bay_Car_Info_t& info, int nTimeout);
+    int SubscribeTrafficFlow(const Subscribe_Traffic_Flow_Info_t& info, int nTimeout);
+    int QueryTrafficViolation(Traffic_Violation_Info_t& violation, int nTimeout);
+    int WriteTrafficViolationInfo(Traffic_Violation_Info_t& violation, int nTimeout);
+
     // Doors, burners and people counting
 
     // Extra module
@@ -478,4 +487,5 @@ private:
     } m_switchFile;
 
     // Checkpoints
+    int AwaitViolation(int nSeq, int nTimeout, Traffic_Violation_Info_t& violation);
 };

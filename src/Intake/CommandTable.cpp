@@ -20,6 +20,8 @@ CommandTable::CommandTable()
     AddPlaybackCommands(*this);
     AddFtpCommands(*this);
     AddTvWallCommands(*this);
+    AddBayCommands(*this);
+    AddPictureCommands(*this);
 }
 
 void CommandTable::AddRows(std::initializer_list<Orvex::orvex_cmd_e> commands, const Body& body)

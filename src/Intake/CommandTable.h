@@ -77,5 +77,7 @@ void AddRealCommands(CommandTable& table);
 void AddPlaybackCommands(CommandTable& table);
 void AddFtpCommands(CommandTable& table);
 void AddTvWallCommands(CommandTable& table);
+void AddBayCommands(CommandTable& table);
+void AddPictureCommands(CommandTable& table);
 
 } // namespace intake

@@ -88,6 +88,39 @@ public:
 
     // Checkpoints
 
+    int SetORVEXGetBayCarInfoCallback(fORVEXGetBayCarInfoCallback fun, void* pUser)
+    {
+        return m_pGetBayCarInfoCallbackCB.Set(fun, pUser);
+    }
+    int SetORVEXGetBayCarInfoCallbackEx(fORVEXGetBayCarInfoCallbackEx fun, void* pUser)
+    {
+        return m_pGetBayCarInfoCallbackCBEx.Set(fun, pUser);
+    }
+    int SetORVEXGetTrafficFlowCallback(fORVEXGetTrafficFlowCallback fun, void* pUser)
+    {
+        return m_pTrafficFlowCB.Set(fun, pUser);
+    }
+    int SetORVEXGetDevTrafficFlowCallback(fORVEXGetDevTrafficFlowCallback fun, void* pUser)
+    {
+        return m_pDevTrafficFlowCB.Set(fun, pUser);
+    }
+    int SetORVEXGetAreaSpeedDetectCallback(fORVEXGetAreaSpeedDetectCallback fun, void* pUser)
+    {
+        return m_pAreaSpeedDetectCB.Set(fun, pUser);
+    }
+    int SetORVEXTrafficAlarmCallback(fORVEXTrafficAlarmCallback fun, void* pUser)
+    {
+        return m_pTrafficAlarmCB.Set(fun, pUser);
+    }
+    int SetPeccandyAlarmCallback(fORVEXPeccancyAlarmCallback fun, void* pUser)
+    {
+        return m_pPecancyAlarmCB.Set(fun, pUser);
+    }
+    int SetORVEXBayWantedAlarmCallback(fORVEXBayWantedAlarmCallback fun, void* pUser)
+    {
+        return m_pBayWantedAlarmCB.Set(fun, pUser);
+    }
+
     // Doors
 
     // Extra module
@@ -126,6 +159,14 @@ protected:
     // Talk and calls
 
     // Checkpoints
+    CallbackSlot<fORVEXGetBayCarInfoCallback> m_pGetBayCarInfoCallbackCB;
+    CallbackSlot<fORVEXGetBayCarInfoCallbackEx> m_pGetBayCarInfoCallbackCBEx;
+    CallbackSlot<fORVEXGetTrafficFlowCallback> m_pTrafficFlowCB;
+    CallbackSlot<fORVEXGetDevTrafficFlowCallback> m_pDevTrafficFlowCB;
+    CallbackSlot<fORVEXGetAreaSpeedDetectCallback> m_pAreaSpeedDetectCB;
+    CallbackSlot<fORVEXTrafficAlarmCallback> m_pTrafficAlarmCB;
+    CallbackSlot<fORVEXPeccancyAlarmCallback> m_pPecancyAlarmCB;
+    CallbackSlot<fORVEXBayWantedAlarmCallback> m_pBayWantedAlarmCB;
 
     // Doors
 

@@ -16,15 +16,21 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
     RegisterJsonHandlers();
     RegisterRealHandlers();
     RegisterFtpHandlers();
+    RegisterBayHandlers();
+
+    m_nTimerID = m_FlowTimer.CreateTimer(&m_flowReportHandler);
+    JoinPictureService(); // last: from here on its thread may call the store
 }
 
 CPDLLMessageQueue::~CPDLLMessageQueue()
 {
     Shutdown();
+    BreakPcs();
 }
 
 void CPDLLMessageQueue::Shutdown()
 {
     Stop(); // first, because a handler can start a timer
     KillReLoginTimer();
+    m_FlowTimer.DestroyTimer(m_nTimerID);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "MessageStore/AuthStore.h"
+#include "MessageStore/BayStore.h"
 #include "MessageStore/CallbackRegistry.h"
 #include "MessageStore/CruiseStore.h"
 #include "MessageStore/DeviceStore.h"
 #include "MessageStore/FavoriteStore.h"
 #include "MessageStore/FtpStore.h"
 #include "MessageStore/PDLLDefine.h"
+#include "MessageStore/PDLLDefine_bay.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLDefine_org.h"
@@ -15,6 +17,12 @@
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/PersonStore.h"
 #include "MessageStore/PtzStore.h"
+#include "MessageStore/PDLLDefine_picture.h"
+#include "MessageStore/PDLLDefine_real.h"
+#include "MessageStore/PDLLTimerHandler.h"
+#include "MessageStore/PersonStore.h"
+#include "MessageStore/PictureService.h"
+#include "MessageStore/PictureStore.h"
 #include "MessageStore/RecordLockStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
@@ -42,11 +50,13 @@ protected:
 /// A feature's handlers are in PDLLMessageQueue_<feature>.cpp.
 class CPDLLMessageQueue : public tevo::DRefObj,
                           public AuthStore,
+                          public BayStore,
                           public CallbackRegistry,
                           public CruiseStore,
                           public PtzStore,
                           public FtpStore,
                           public RecordLockStore,
+                          public PictureStore,
                           public SessionStore,
                           public SwitchStore,
                           public FavoriteStore,
@@ -62,11 +72,19 @@ public:
     CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner);
     ~CPDLLMessageQueue() override;
 
-    /// Ends the worker and the timers. Afterwards the store calls neither its owner nor the application.
+    /// Ends the worker and the timers. Afterwards the store does not call its owner, and calls the
+    /// application only with car passes, until BreakPcs().
     void Shutdown();
 
     /// Returns when no re-login is being sent any more. False when the timer was not running.
     bool KillReLoginTimer();
+
+    /// Leaves the picture service, and returns when it no longer calls this store.
+    void BreakPcs() { m_pictureService.reset(); }
+
+    /// These change the channels that are subscribed to traffic flow, and the report timer with them.
+    void SetTrafficFlowInfo(const Subscribe_Traffic_Flow_Info_t& info);
+    void DelTrafficFlowInfo(const Subscribe_Traffic_Flow_Info_t& info);
 
 private:
     /// The handler of answers that only wake their caller.
@@ -120,6 +138,19 @@ private:
 
     // Checkpoints and the picture service
 
+    void RegisterBayHandlers();
+    void OnOrvexCallBackTrafficFlow(PDLLTrafficFlowInfo& msg);
+    void OnOrvexCallBackDevTrafficFlow(PDLLDevTrafficFlowInfo& msg);
+    void OnOrvexCallBackAreaSpeedDetect(PDLLAreaSpeedDetectInfo& msg);
+    void OnOrvexCallBackTrafficAlarm(PDLLTrafficAlarmInfo& msg);
+    void OnOrvexCallBackBayWantedAlarm(PDLLBarWantedAlarmInfo& msg);
+    void OnOrvexCallBackPeccancyAlarm(PDLLPeccancyAlarmInfo& msg);
+    void ReportTrafficFlow();                // on the timer thread
+    void OnCarPass(const EAS_CarPass& pass); // on the picture service's thread
+
+    void JoinPictureService();
+    void OnPTSInfoReport(PTSInfo& msg);
+
     // Doors
 
     // Extra module
@@ -130,6 +161,10 @@ private:
 
     const int m_nPDLLHandle;
     IStoreOwner& m_owner;
+
+    std::optional<PictureService> m_pictureService;
+    PDLLTimerHandler m_flowReportHandler{[this] { ReportTrafficFlow(); }};
+    int m_nTimerID = tevo::INVALID_TIMER_ID; // of the traffic-flow report
 
     PDLLTimerHandler m_reLoginHandler;
     tevo::DMutex m_mtxReLogin; // never taken by a tick of the re-login timer

@@ -60,6 +60,8 @@ public:
 
     // Picture service
 
+    int GetServerInfo(server_type_info_e type) override;
+
     // Remote files and video sharing
 
 private:

@@ -5,6 +5,7 @@
 #include <Calyx/FuncBase.h>
 #include <Calyx/OrgMessages.h>
 #include <Calyx/PersonMessages.h>
+#include <Calyx/Picture.h>
 #include <Calyx/Session.h>
 
 #include <json/forwards.h>
@@ -80,6 +81,8 @@ public:
                               int nOption6) = 0;
 
     // Picture service
+
+    virtual int GetServerInfo(server_type_info_e type) = 0;
 
     // Remote files and video sharing
 };

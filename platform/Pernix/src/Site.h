@@ -1,0 +1,20 @@
+#pragma once
+
+#include <tevo/DTimerMgr.h>
+
+namespace Pernix::sim {
+
+/// The built-in picture centre, which sends for as long as it lives. Its destructor waits for its thread.
+class Site final : private tevo::DTimerHandler
+{
+public:
+    Site();
+
+private:
+    void OnTimeout(unsigned int) override;
+
+    unsigned int m_nPasses = 0;
+    tevo::DTimerMgr m_timer; // last, so that its thread ends first
+};
+
+} // namespace Pernix::sim

@@ -1,0 +1,145 @@
+#include "BayTest.h"
+#include "Fields.h"
+
+namespace {
+
+using BayRequests = BayTest;
+
+TEST_F(BayRequests, BadArgumentsSendNothing)
+{
+    const size_t nRequests = Count("");
+    Subscribe_Bay_Car_Info_t noArray{1, nullptr, 1};
+    Subscribe_Traffic_Flow_Info_t negativeCount{-1, 15, nullptr, 1};
+    const auto writeWithPictures = [&](int nPicNum) {
+        Traffic_Violation_Info_t violation{};
+        violation.nPicNum = nPicNum;
+        return ORVEX_WriteTrafficViolationInfo(h, &violation, kBrief);
+    };
+    const fPicDataCallback ignore = [](int, const char*, char*, int, void*, orvex_picdata_notify_e) {
+        return 0;
+    };
+
+    const std::vector<int> results{
+        ORVEX_StartPicMonitor(h, nullptr, ignore, nullptr, BAY_MONITOR_CAR, 0),
+        ORVEX_StartPicMonitor(h, kBarrier, nullptr, nullptr, BAY_MONITOR_CAR, 0),
+        ORVEX_SubscribeBayCarInfo(h, nullptr, kBrief),
+        ORVEX_SubscribeBayCarInfo(h, &noArray, kBrief),
+        ORVEX_SubscribeTrafficFlow(h, nullptr, kBrief),
+        ORVEX_SubscribeTrafficFlow(h, &negativeCount, kBrief),
+        SubscribeFlow(h, 1, {"A"}, 20),
+        SubscribeFlow(h, 1, {"A"}, -15),
+        ORVEX_GetTrafficViolationInfo(h, nullptr, kBrief),
+        ORVEX_WriteTrafficViolationInfo(h, nullptr, kBrief),
+        writeWithPictures(7),
+        writeWithPictures(-1),
+    };
+    EXPECT_THAT(results, testing::Each(ORVEX_CORE_ERROR_INVALID_PARAM));
+    EXPECT_EQ(Count(""), nRequests);
+}
+
+TEST_F(BayRequests, AMonitorSendsPicturesAndCannotDestroyItsInstance)
+{
+    struct Monitor : Inbox<Args>
+    {
+        int32_t h;
+    };
+    auto& monitor = Keep<Monitor>();
+    monitor.h = h;
+    const fPicDataCallback record = [](int nSession, const char* szCameraId, char* pData, int nLength,
+                                       void* pUser, orvex_picdata_notify_e notify) {
+        auto& self = *static_cast<Monitor*>(pUser);
+        self.Push(
+            {nSession, szCameraId, notify, std::string(pData, std::min(nLength, 2)), ORVEX_Destroy(self.h)});
+        return 0;
+    };
+
+    ASSERT_EQ(ORVEX_StartPicMonitor(h, kBarrier, record, &monitor, BAY_MONITOR_FACE, 99), 0);
+    EXPECT_EQ(LastArgs("StartPicMonitor"), (Args{kBarrier, 2}));
+    const std::vector<Args> calls = monitor.Wait(3);
+    const int nSession = std::stoi(calls[0][0].text);
+    EXPECT_EQ(calls[1],
+              (Args{nSession, kBarrier, ORVEX_CORE_PICDATA_RECIVE, "\xFF\xD8", ORVEX_CORE_ERROR_UINIT_FAIL}));
+
+    EXPECT_EQ(ORVEX_StopPicMonitor(h, nSession), 0);
+    EXPECT_EQ(ORVEX_StopPicMonitor(h, nSession), 16);
+}
+
+TEST_F(BayRequests, ThePlatformHearsOfTheFirstFlowSubscriptionAndTheLastRemoval)
+{
+    platform->Script("SubscribeTrafficFlow", sim::Refuse());
+    EXPECT_EQ(SubscribeFlow(h, 1, {"refused"}), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    platform->Script("SubscribeTrafficFlow", sim::Fail(1000500));
+    EXPECT_EQ(SubscribeFlow(h, 1, {"A"}), 1000500) << "and yet A is subscribed";
+    EXPECT_EQ(SubscribeFlow(h, 1, {"B", "C"}, 0), 0);
+    EXPECT_EQ(SubscribeFlow(h, 2, {"not added"}), 0);
+    EXPECT_EQ(SubscribeFlow(h, 0, {"B"}), 0);
+    EXPECT_EQ(Count("SubscribeTrafficFlow"), 2U);
+    EXPECT_EQ(LastArgs("SubscribeTrafficFlow"), Args{1});
+
+    EXPECT_EQ(SubscribeFlow(h, 0, {"A", "C"}), 0);
+    EXPECT_EQ(LastArgs("SubscribeTrafficFlow"), Args{0});
+}
+
+TEST_F(BayRequests, AViolationIsWrittenAndReadBackFieldByField)
+{
+    Traffic_Violation_Info_t written{};
+    Number(ViolationFields(written));
+    written.ntype = 77;
+    written.nPicNum = 6;
+    Args expected = ValuesOf(ViolationFields(written));
+    expected.insert(expected.begin() + 4, 77);
+    expected.insert(expected.begin() + 21, 6);
+
+    Traffic_Violation_Info_t record = written;
+    ASSERT_EQ(ORVEX_WriteTrafficViolationInfo(h, &record, kPatience), 0);
+    EXPECT_EQ(LastArgs("WriteTrafficViolation"), expected);
+    EXPECT_EQ((Args{record.szRecordId, record.szPicName[5], record.szCarNum}),
+              (Args{written.szRecordId, written.szPicName[5], ""}));
+
+    platform->Script("QueryTrafficViolation", sim::Fail(69));
+    EXPECT_EQ(ORVEX_GetTrafficViolationInfo(h, &record, kPatience), 69);
+    EXPECT_STREQ(record.szRecordId, written.szRecordId);
+
+    platform->Script("QueryTrafficViolation", sim::AnswerWith<Orvex::QueryTrafficViolationMsg>(
+                                                  [](auto& answer) { answer.violation.nPicNum = 9; }));
+    ASSERT_EQ(ORVEX_GetTrafficViolationInfo(h, &record, kPatience), 0);
+    EXPECT_EQ(ValuesOf(ViolationFields(record)), ValuesOf(ViolationFields(written)));
+    EXPECT_EQ((Args{record.ntype, record.nPicNum}), (Args{77, 6}));
+}
+
+TEST_F(BayRequests, SimultaneousViolationQueriesGetTheirOwnAnswers)
+{
+    constexpr int kCallers = 8;
+    platform->Script("QueryTrafficViolation", sim::Hold(), kCallers);
+    std::vector<std::future<std::string>> answers;
+    for (int i = 0; i < kCallers; ++i) {
+        answers.push_back(InBackground([this, i] {
+            Traffic_Violation_Info_t record{};
+            CopyText(record.szRecordId, std::to_string(i));
+            EXPECT_EQ(ORVEX_GetTrafficViolationInfo(h, &record, kPatience), 0);
+            return tevo::TextOf(record.szRecordId);
+        }));
+    }
+    platform->WaitForRequests("QueryTrafficViolation", kCallers);
+    platform->ReleaseHeld();
+    for (int i = 0; i < kCallers; ++i)
+        EXPECT_EQ(answers[i].get(), std::to_string(i));
+}
+
+TEST_F(BayRequests, TheBuiltInSiteSendsWhatIsSubscribed)
+{
+    pernix::HandBack();
+    auto& cars = Listen<Bay_Car_Info_t>(ORVEX_SetORVEXGetBayCarInfoCallback);
+    auto& lanes = Listen<DevTrafficFlow_Info_t>(ORVEX_SetORVEXGetDevTrafficFlowCallback);
+    auto& speeds = Listen<Area_Detect_Info_t>(ORVEX_SetORVEXGetAreaSpeedDetectCallback);
+    ASSERT_EQ(SubscribeCars(h, 1, {kBarrier}), 0);
+    ASSERT_EQ(SubscribeFlow(h, 1, {kBarrier}), 0);
+    ASSERT_EQ(ORVEX_SubscribeAreaSpeedDetectInfo(h, 1, kPatience), 0);
+    EXPECT_EQ(LastArgs("SubscribeAreaSpeedDetect"), Args{1});
+
+    EXPECT_STREQ(cars.Wait()[0].szChannelId, kBarrier);
+    EXPECT_EQ(lanes.Wait()[0].nTrafficLaneNum, 1);
+    EXPECT_STREQ(speeds.Wait()[0].szEndChnId, kBarrier);
+}
+
+} // namespace
