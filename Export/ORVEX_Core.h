@@ -27,6 +27,8 @@
 #include "ORVEX_Core_Define.h"
 #include "ORVEX_Core_Error.h"
 
+#include "api/alarm.h"
+#include "api/alarmhost.h"
 #include "api/auth.h"
 #include "api/cruise.h"
 #include "api/bay.h"

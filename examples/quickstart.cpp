@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -109,6 +111,36 @@ void SaveLiveVideo(int32_t sdk)
 
 // Alarms
 
+// Runs on the library's worker thread; the texts are valid during the call only, so they are copied.
+int32_t OnAlarm(int32_t, const char* szAlarmId, uint32_t, const char* szCameraId, const char*,
+                const char* szChannelName, const char*, const char* szMessage, uint32_t, uint32_t, uint32_t,
+                int64_t, char*, uint32_t, char*, uint32_t, void* pUser)
+{
+    static std::once_flag first;
+    std::call_once(first, [&] {
+        static_cast<std::promise<std::string>*>(pUser)->set_value(
+            std::string(szAlarmId) + " from " + szChannelName + " (" + szCameraId + "): " + szMessage);
+    });
+    return 0;
+}
+
+void WaitForAlarm(int32_t sdk)
+{
+    static std::promise<std::string> alarm; // a user pointer must stay valid until ORVEX_Destroy()
+    Check("alarm callback", ORVEX_SetORVEXAlarmCallback(sdk, OnAlarm, &alarm));
+
+    // The header names only a few of the platform's alarm types; this one belongs to a camera.
+    Alarm_Single_Enable_Info_t source{"1000001", 0, -1, ORVEX_CORE_ALARM_IVS_HOTSPOT_WARNING};
+    Alarm_Enable_Info_t sources{1, &source};
+    Check("arm", ORVEX_EnableAlarm(sdk, &sources, kTimeoutMs));
+
+    std::future<std::string> text = alarm.get_future();
+    if (text.wait_for(std::chrono::milliseconds(kTimeoutMs)) != std::future_status::ready)
+        Check("alarm", ORVEX_CORE_ERROR_TIMEOUT);
+    std::printf("Alarm %s\n", text.get().c_str());
+    Check("disarm", ORVEX_DisableAlarm(sdk, kTimeoutMs));
+}
+
 // Camera control
 
 void SteerCamera(int32_t sdk)
@@ -205,6 +237,7 @@ int main()
     LogIn(sdk);
     PrintOrganisation(sdk);
     SaveSwitchTask(sdk);
+    WaitForAlarm(sdk);
     PutCameraOnWall(sdk);
     SaveLiveVideo(sdk);
     SteerCamera(sdk);

@@ -45,6 +45,12 @@ int32_t SetCallback(int32_t nPDLLHandle, int (CallbackRegistry::*setter)(Functio
     return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) { return (sdk.Callbacks().*setter)(fun, pUser); });
 }
 
+/// Whether a pointer and a count make an array. An empty one needs no pointer.
+inline bool IsArray(const void* pEntries, int64_t nCount)
+{
+    return nCount == 0 || (nCount > 0 && pEntries);
+}
+
 /// Some functions declare an output as a constant reference. The caller's variable is written all the same.
 template <class T>
 T& AsOutput(const T& output)

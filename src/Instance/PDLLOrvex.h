@@ -6,6 +6,7 @@
 #include "Playback/PlaybackContext.h"
 #include "RealStream/SessionList.h"
 
+#include <Calyx/AlarmScheme.h>
 #include <Calyx/Entity.h>
 #include <Calyx/Session.h>
 #include <Calyx/TvWall.h>
@@ -196,7 +197,43 @@ public:
 
     // Alarms
 
+    int EnableAlarm(const Alarm_Enable_Info_t& sources, int nTimeout);
+    int EnableAlarmByDepartment(const Alarm_Enable_By_Dep_Info_t& sources, int nTimeout);
+    int EnableAlarmBySchemeFile(const char* szSchemeFile, uint32_t nSchemeFileLen, int nTimeout);
+    int DisableAlarm(int nTimeout);
+    int FilterAlarm(const char* szCameraIdList, const orvex_alarm_type_e* pAlarmTypeArray, int nAlarmCount);
+    int NoFilterAlarm(const char* szCameraIdList, const orvex_alarm_type_e* pAlarmTypeArray, int nAlarmCount);
+    int SendAlarmToServer(const Client_Alarm_Info_t& alarm);
+    int QueryAlarmInfo(const Alarm_Query_Info_t& query, Alarm_Info_t& info, int nFirstNum, int nQueryCount,
+                       int nTimeout);
+    int QueryRFIDAlarmInfo(const Alarm_Query_Info_t& query, Alarm_Info_t& info, int nFirstNum,
+                           int nQueryCount, const char* pSwLabel, const char* pElecLabel, int nTimeout);
+    int QueryAlarmCount(const Alarm_Query_Info_t& query, int& nCount, int nTimeout);
+    int QueryIvsbAlarmPicture(orvex_operator_ftp_type_e optype, const char* szCameraId, const char* szIvsURL,
+                              const char* szSavePath, int nTimeout);
+    int GetAlarmSchemeCount(uint32_t& nCount, int nTimeout);
+    int GetAlarmSchemeList(AlarmSchemeInfo_t* pAlarmSchemeList, uint32_t nCount);
+    int GetSchemeFileDataLen(int id, int& nLen, int nTimeout);
+    int GetSchemeFile(int id, AlarmSchemeFileInfo_t& info, int nTimeout);
+    int SaveSchemeFile(uint32_t id, const char* schemeName, orvex_alarmScheme_status_e status,
+                       uint32_t templateId, const char* desc, std::string_view data, bool bNotifyAll,
+                       int nTimeout);
+    int SaveAlarmScheme(const AlarmSchemeInfo_t& scheme, int nTimeout);
+    int DelSchemeFile(uint32_t id, bool bNotifyAll, int nTimeout);
+    int NotifySchemeInvalidate(int64_t schemeID, uint32_t notifyType, int nTimeout);
+    int GetCustomTimeTemplateCount(uint32_t& nCount, int nTimeout);
+    int GetCustomTimeTemplate(int id, TimeTemplateInfo_t* pTimeTemplate, int nTimeout);
+
     // Alarm hosts
+
+    int NetAlarmHostControl(const char* szId, int opttype, int controlType, int64_t iStart, int64_t iEnd,
+                            int nTimeout);
+    int QueryNetAlarmHostChannelCount(const char* szDeviceId, int& nChannelcount, int nTimeout);
+    int QueryNetAlarmHostInfo(const char* szDeviceId, int nChannelcount, orvex_AHostDefenceStatus_t* pDefence,
+                              int nTimeout);
+    int GetNetAlarmHostStatus(int nChannelcount, orvex_AHostDefenceStatus_t* pDefence);
+    int AlarmHostControl(const char* szDeviceId, int channelId, int controlType, int nTimeout);
+    int PhoneSubscribeAlarm(orvex_phone_subscribe_alarm_t& userParam);
 
     // Faces
 
@@ -443,6 +480,11 @@ private:
     std::map<int, void*> m_mapMediaDataExUser;
 
     // Alarms
+    template <class Sources>
+    int Arm(const Sources& sources, int nTimeout);
+    std::mutex m_mtxAlarmMgr;       // held until the document is sent, so that the newest one is sent last
+    Orvex::AlarmManager m_alarmMgr; // everything armed since the last disarming
+    const int m_nAlarmId = 0;
 
     // Camera control
 

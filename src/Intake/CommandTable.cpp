@@ -18,6 +18,8 @@ CommandTable::CommandTable()
     AddJsonCommands(*this);
     AddRealCommands(*this);
     AddPlaybackCommands(*this);
+    AddAlarmCommands(*this);
+    AddAlarmHostCommands(*this);
     AddFtpCommands(*this);
     AddTvWallCommands(*this);
     AddBayCommands(*this);

@@ -75,6 +75,8 @@ void AddPersonCommands(CommandTable& table);
 void AddJsonCommands(CommandTable& table);
 void AddRealCommands(CommandTable& table);
 void AddPlaybackCommands(CommandTable& table);
+void AddAlarmCommands(CommandTable& table);
+void AddAlarmHostCommands(CommandTable& table);
 void AddFtpCommands(CommandTable& table);
 void AddTvWallCommands(CommandTable& table);
 void AddBayCommands(CommandTable& table);

@@ -71,7 +71,34 @@ public:
 
     // Alarms
 
+    int SetORVEXAlarmCallback(fORVEXAlarmCallback fun, void* pUser) { return m_pAlarmCB.Set(fun, pUser); }
+    int SetORVEXNewAlarmCallback(fORVEXNewAlarmCallback fun, void* pUser)
+    {
+        return m_pNewAlarmCB.Set(fun, pUser);
+    }
+    int SetAlarmSchemeCallback(fORVEXAlarmSchemeCallback fun, void* pUser)
+    {
+        return m_pAlarmSchemeCB.Set(fun, pUser);
+    }
+    int SetDataChangeCallback(fORVEXDataChangeCallback fun, void* pUser)
+    {
+        return m_pDataChangeCB.Set(fun, pUser);
+    }
+
     // Alarm hosts
+
+    int SetORVEXNetAlarmHostStatusCallback(fORVEXNetAlarmHostStatusCallback fun, void* pUser)
+    {
+        return m_pNetAlarmStatusCB.Set(fun, pUser);
+    }
+    int SetORVEXVideoAlarmHostStatusCallback(fORVEXVideoAlarmHostStatusCallback fun, void* pUser)
+    {
+        return m_pVideoAlarmStatusCB.Set(fun, pUser);
+    }
+    int SetORVEXPowerGridReportCallback(fORVEXPowerGridReportCallback fun, void* pUser)
+    {
+        return m_pPowerGridReportCB.Set(fun, pUser);
+    }
 
     // Camera control
 
@@ -149,8 +176,15 @@ protected:
     CallbackSlot<fVideoRTSPDisConnectCallback> m_pVideoRTSPDisConnectCB;
 
     // Alarms
+    CallbackSlot<fORVEXAlarmCallback> m_pAlarmCB;
+    CallbackSlot<fORVEXNewAlarmCallback> m_pNewAlarmCB;
+    CallbackSlot<fORVEXAlarmSchemeCallback> m_pAlarmSchemeCB;
+    CallbackSlot<fORVEXDataChangeCallback> m_pDataChangeCB;
 
     // Alarm hosts
+    CallbackSlot<fORVEXNetAlarmHostStatusCallback> m_pNetAlarmStatusCB;
+    CallbackSlot<fORVEXVideoAlarmHostStatusCallback> m_pVideoAlarmStatusCB;
+    CallbackSlot<fORVEXPowerGridReportCallback> m_pPowerGridReportCB;
 
     // Camera control
     CallbackSlot<fORVEXPtzSitAlarmInfoCallback> m_pPtzSitAlarmInfoCB;

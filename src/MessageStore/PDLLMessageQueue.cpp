@@ -15,6 +15,8 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
     RegisterOrgHandlers();
     RegisterJsonHandlers();
     RegisterRealHandlers();
+    RegisterAlarmHandlers();
+    RegisterAlarmHostHandlers();
     RegisterFtpHandlers();
     RegisterBayHandlers();
 

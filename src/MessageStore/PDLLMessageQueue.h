@@ -1,5 +1,8 @@
 #pragma once
 
+#include "MessageStore/AlarmFilter.h"
+#include "MessageStore/AlarmHostStore.h"
+#include "MessageStore/AlarmStore.h"
 #include "MessageStore/AuthStore.h"
 #include "MessageStore/BayStore.h"
 #include "MessageStore/CallbackRegistry.h"
@@ -9,6 +12,8 @@
 #include "MessageStore/FtpStore.h"
 #include "MessageStore/PDLLDefine.h"
 #include "MessageStore/PDLLDefine_bay.h"
+#include "MessageStore/PDLLDefine_alarm.h"
+#include "MessageStore/PDLLDefine_alarmhost.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLDefine_org.h"
@@ -51,6 +56,9 @@ protected:
 class CPDLLMessageQueue : public tevo::DRefObj,
                           public AuthStore,
                           public BayStore,
+                          public AlarmFilter,
+                          public AlarmHostStore,
+                          public AlarmStore,
                           public CallbackRegistry,
                           public CruiseStore,
                           public PtzStore,
@@ -121,7 +129,18 @@ private:
 
     // Alarms
 
+    void RegisterAlarmHandlers();
+    void OnOrvexCallBackAlarm(PDLLReportAlarmInfo& msg);
+    void OnNewAlarmReprot(PDLLReportAlarmInfo& msg);
+    void OnOrvexCallbackAlarmMsgNotify(PDLLAlarmSchemeInfo& msg);
+    void OnOrvexCallbackDataChangeNotify(PDLLDataChangeInfo& msg);
+
     // Alarm hosts
+
+    void RegisterAlarmHostHandlers();
+    void OnOrvexCallBackVideAlarmHostStatus(PDLLVideoAlarmHostStatus& msg);
+    void OnOrvexCallBackNetAlarmHostStatus(PDLLNetAlarmHostStatus& msg);
+    void OnOrvexCallBakPowerReport(PDLLPowerGridReport& msg);
 
     // FTP
 

@@ -9,6 +9,29 @@ class SimAlarmBusiness : public Module<IORVEXAlarmBusiness, ORVEX_FUNC_ALARM_BUS
 {
 public:
     using Module::Module;
+
+    // The host confirms each command with a report that repeats it.
+    int ControlAlarmHost(const std::string& strDeviceId, int nChannel,
+                         EnumAlarmhostOperator operation) override
+    {
+        const auto site = [&](ORVEXCBMessage&) {
+            const auto pReport = MakeNotice<ReportAlarmHostStatusMsg>(ORVEX_CMD_REPORT_ALARMHOST_STATUS);
+            tevo::CopyText(pReport->m_deviceId, strDeviceId);
+            pReport->m_nChannelNo = nChannel;
+            pReport->m_nStatus = operation;
+            m_platform.AfterAnswer([this, pReport] { Deliver(*pReport); });
+        };
+        return Send<ORVEXCBMessage>(
+            {"ControlAlarmHost", ORVEX_CMD_ALARM_HOST_CONTROL, {strDeviceId, nChannel, operation}}, site);
+    }
+
+    int SetPhoneSubscribeAlarm(const tagSetPhoneSubscribeAlarm& phone) override
+    {
+        const Args args{phone.iUserId,       phone.szPhoneId,  phone.iAppId,    phone.szPush_type,
+                        phone.iIs_subscribe, phone.szLanguage, phone.szTimefmt, phone.iDbOper};
+        return Send<SetPhoneSubscribeMsg>({"SetPhoneSubscribeAlarm", ORVEX_CMD_PHONE_SUBSCRIBE_ALARM, args},
+                                          [&](SetPhoneSubscribeMsg& answer) { answer.m_PhoneParam = phone; });
+    }
 };
 
 } // namespace

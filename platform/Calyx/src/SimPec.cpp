@@ -1,17 +1,6 @@
-#include "Module.h"
-
-#include <Calyx/Pec.h>
+#include "SimPec.h"
 
 namespace Orvex::sim {
-namespace {
-
-class SimPec : public Module<IORVEXPec, ORVEX_FUNC_PEC>
-{
-public:
-    using Module::Module;
-};
-
-} // namespace
 
 std::unique_ptr<ModuleCore> MakePec(Platform& platform)
 {

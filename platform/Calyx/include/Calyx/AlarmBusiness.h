@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Calyx/AlarmHost.h>
 #include <Calyx/FuncBase.h>
 
 namespace Orvex {
@@ -8,6 +9,9 @@ namespace Orvex {
 class IORVEXAlarmBusiness : public IORVEXFuncBase
 {
 public:
+    virtual int ControlAlarmHost(const std::string& strDeviceId, int nChannel,
+                                 EnumAlarmhostOperator operation) = 0;
+    virtual int SetPhoneSubscribeAlarm(const tagSetPhoneSubscribeAlarm& subscription) = 0;
 };
 
 } // namespace Orvex

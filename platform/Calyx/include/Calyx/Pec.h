@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Calyx/AlarmHost.h>
 #include <Calyx/FuncBase.h>
 
 namespace Orvex {
@@ -8,6 +9,11 @@ namespace Orvex {
 class IORVEXPec : public IORVEXFuncBase
 {
 public:
+    // Networked alarm hosts
+
+    virtual int SetAlarmHostCmd(const char* szId, orvex_alarmhost_opttype_e scope,
+                                orvex_alarmhost_cmd_e command, int64_t nStart, int64_t nEnd) = 0;
+    virtual int QueryAHostDefenceInfo(const char* szId, orvex_alarmhost_defence_e scope) = 0;
 };
 
 } // namespace Orvex

@@ -1,0 +1,80 @@
+#include "MessageStore/AlarmStore.h"
+
+#include "Common/Text.h"
+
+#include <orvex/ORVEX_Core_Error.h>
+
+namespace {
+
+void Fill(Single_Alarm_Info_t& info, const AlarmRecord& record)
+{
+    info = {};
+    info.nAlarmType = static_cast<orvex_alarm_type_e>(record.nAlarmType);
+    info.nEventType = static_cast<orvex_event_type_e>(record.nEventType);
+    CopyText(info.szDevId, record.strDevId);
+    info.uChannel = record.uChannel;
+    info.uAlarmTime = record.uAlarmTime;
+    info.nDealWith = static_cast<orvex_alarm_dealwith_e>(record.nDealWith);
+    CopyText(info.szPicUrl, record.strPicUrl);
+    CopyText(info.szSwLabel, record.strSwLabel);
+    CopyText(info.szElecLabel, record.strElecLabel);
+    CopyText(info.szMessage, record.strMessage);
+}
+
+} // namespace
+
+void AlarmStore::SetAlarmSchemeList(int nSeq, bool bSuccess, std::vector<AlarmSchemeInfo_t> schemes)
+{
+    if (bSuccess)
+        m_mapAlarmSchemeCount.Put(nSeq, static_cast<uint32_t>(schemes.size()));
+    m_vecAlarmSchemeList.Set(std::move(schemes));
+}
+
+int AlarmStore::ReportSchemeFileLength(int nSeq, int id)
+{
+    const size_t nLength = TakeAlarmScheme(nSeq).Length();
+    m_mapReportedFileLength.Put(id, nLength);
+    return static_cast<int>(nLength);
+}
+
+int AlarmStore::CopySchemeFile(int nSeq, int id, AlarmSchemeFileInfo_t& info)
+{
+    const AlarmSchemeFile file = TakeAlarmScheme(nSeq);
+    if (file.Length() > m_mapReportedFileLength.Get(id).value_or(0))
+        return ORVEX_CORE_ERROR_ERROR_LEN;
+
+    CopySchemeSummary(info, file.summary);
+    if (file.bytes)
+        file.bytes->copy(info.data, file.Length());
+    info.len = static_cast<uint32_t>(file.Length());
+    return ORVEX_RET_SUCCESS;
+}
+
+std::vector<TimeTemplateInfo_t> AlarmStore::TakeTimeTemplateList(int nSeq)
+{
+    return m_mapTimeTemplateList.Take(nSeq).value_or(std::vector<TimeTemplateInfo_t>());
+}
+
+uint32_t AlarmStore::ReportTimeTemplateCount(int nSeq)
+{
+    const size_t nCount = TakeTimeTemplateList(nSeq).size();
+    m_nReportedTemplateCount.Set(nCount);
+    return static_cast<uint32_t>(nCount);
+}
+
+int AlarmStore::CopyTimeTemplates(int nSeq, TimeTemplateInfo_t* pTemplates)
+{
+    const std::vector<TimeTemplateInfo_t> templates = TakeTimeTemplateList(nSeq);
+    if (templates.size() > m_nReportedTemplateCount.Get())
+        return ORVEX_CORE_ERROR_ERROR_LEN;
+    std::copy(templates.begin(), templates.end(), pTemplates);
+    return ORVEX_RET_SUCCESS;
+}
+
+void AlarmStore::TakeAlarmInfo(int nSeq, Alarm_Info_t& info)
+{
+    const std::vector<AlarmRecord> page = m_mapAlarmInfo.Take(nSeq).value_or(std::vector<AlarmRecord>());
+    info.nRetCount = static_cast<uint32_t>(std::min<size_t>(info.nCount, page.size()));
+    for (uint32_t i = 0; i < info.nRetCount; ++i)
+        Fill(info.pAlarmInfo[i], page[i]);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Common/Text.h"
+#include "MessageStore/ResultStores.h"
+
+#include <orvex/define/alarm.h>
+
+#include <vector>
+
+/// One alarm of the history. It becomes a public record, twenty times its size, only in the caller's array.
+struct AlarmRecord
+{
+    int nAlarmType = 0;
+    int nEventType = 0;
+    std::string strDevId;
+    uint32_t uChannel = 0;
+    uint64_t uAlarmTime = 0;
+    int nDealWith = 0;
+    std::string strPicUrl;
+    std::string strSwLabel;
+    std::string strElecLabel;
+    std::string strMessage;
+};
+
+/// Between the records, the platform's and the public ones, that begin with a scheme's summary.
+template <class Target, class Source>
+void CopySchemeSummary(Target& target, const Source& source)
+{
+    target.status = static_cast<orvex_alarmScheme_status_e>(source.status);
+    target.id = source.id;
+    CopyText(target.schemeName, source.schemeName);
+    target.templateId = source.templateId;
+    CopyText(target.desc, source.desc);
+}
+
+struct AlarmSchemeFile
+{
+    size_t Length() const { return bytes ? bytes->size() : 0; }
+
+    AlarmSchemeInfo_t summary{};
+    std::optional<std::string> bytes; ///< none when the answer had no file
+};
+
+/// The answers about alarm schemes, time templates and the history, each under its request's sequence.
+class AlarmStore
+{
+public:
+    /// Only a successful answer's length is kept for its caller; any answer replaces the list.
+    void SetAlarmSchemeList(int nSeq, bool bSuccess, std::vector<AlarmSchemeInfo_t> schemes);
+    uint32_t TakeAlarmSchemeCount(int nSeq) { return m_mapAlarmSchemeCount.Take(nSeq).value_or(0); }
+    std::vector<AlarmSchemeInfo_t> GetAlarmSchemeList() const { return m_vecAlarmSchemeList.Get(); }
+
+    void SetAlarmScheme(int nSeq, AlarmSchemeFile file) { m_mapAlarmScheme.Put(nSeq, std::move(file)); }
+    AlarmSchemeFile TakeAlarmScheme(int nSeq)
+    {
+        return m_mapAlarmScheme.Take(nSeq).value_or(AlarmSchemeFile());
+    }
+
+    void SetTimeTemplateList(int nSeq, std::vector<TimeTemplateInfo_t> templates)
+    {
+        m_mapTimeTemplateList.Put(nSeq, std::move(templates));
+    }
+
+    // The calls that fetch a file or templates name no capacity. The size that was last reported to the
+    // application is what it has allocated, so the Report functions keep it and the Copy functions give 1020,
+    // with nothing written, for an answer that exceeds it.
+
+    int ReportSchemeFileLength(int nSeq, int id);
+    int CopySchemeFile(int nSeq, int id, AlarmSchemeFileInfo_t& info);
+    uint32_t ReportTimeTemplateCount(int nSeq);
+    int CopyTimeTemplates(int nSeq, TimeTemplateInfo_t* pTemplates);
+
+    void SetAlarmInfo(int nSeq, std::vector<AlarmRecord> page) { m_mapAlarmInfo.Put(nSeq, std::move(page)); }
+    /// Fills as many entries as `info` has room for and forgets the page.
+    void TakeAlarmInfo(int nSeq, Alarm_Info_t& info);
+
+    void SetAlarmCount(int nSeq, int nCount) { m_mapAlarmCount.Put(nSeq, nCount); }
+    std::optional<int> TakeAlarmCount(int nSeq) { return m_mapAlarmCount.Take(nSeq); }
+
+private:
+    std::vector<TimeTemplateInfo_t> TakeTimeTemplateList(int nSeq);
+
+    CurrentValue<std::vector<AlarmSchemeInfo_t>> m_vecAlarmSchemeList;
+    AnswerStore<uint32_t> m_mapAlarmSchemeCount;
+    AnswerStore<AlarmSchemeFile> m_mapAlarmScheme;
+    KeyedStore<int, size_t> m_mapReportedFileLength{KeyedStore<int, size_t>::kUnbounded}; // by scheme id
+    AnswerStore<std::vector<TimeTemplateInfo_t>> m_mapTimeTemplateList;
+    CurrentValue<size_t> m_nReportedTemplateCount{1};
+    AnswerStore<std::vector<AlarmRecord>> m_mapAlarmInfo;
+    AnswerStore<int> m_mapAlarmCount;
+};
