@@ -30,6 +30,7 @@
 #include "api/alarm.h"
 #include "api/alarmhost.h"
 #include "api/auth.h"
+#include "api/call.h"
 #include "api/cruise.h"
 #include "api/bay.h"
 #include "api/device.h"
@@ -45,4 +46,5 @@
 #include "api/record.h"
 #include "api/session.h"
 #include "api/switch.h"
+#include "api/talk.h"
 #include "api/tvwall.h"

@@ -5,6 +5,7 @@
 #include "define/alarm.h"
 #include "define/alarmhost.h"
 #include "define/base.h"
+#include "define/call.h"
 #include "define/cruise.h"
 #include "define/bay.h"
 #include "define/bay_alarm.h"
@@ -20,4 +21,5 @@
 #include "define/record.h"
 #include "define/session.h"
 #include "define/switch.h"
+#include "define/talk.h"
 #include "define/tvwall.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Instance/AsyncRunner.h"
+#include "Instance/TalkMedia.h"
 #include "Intake/Intake.h"
 #include "MessageStore/PDLLMessageQueue.h"
 #include "Playback/PlaybackContext.h"
@@ -293,7 +294,68 @@ public:
 
     // Talk
 
+    int StartTalk(int& nTalkSeq, const char* szCameraId, orvex_talk_type_e talkType,
+                  orvex_audio_type_e audioType, orvex_talk_bits_e bits, Talk_Sample_Rate_e sampleRate,
+                  orvex_trans_type_e transType, fMediaDataCallback pFun, void* pUser, int nTimeout);
+    int StopTalkBySeq(int nTalkSeq, int nTimeout);
+    int PauseTalkBySeq(int nTalkSeq, int nTimeout);
+    int ResumeTalkBySeq(int nTalkSeq, int nTimeout);
+    int StopTalkByCameralId(const char* szCameraId, int nTimeout);
+    int PauseTalkByCameralId(const char* szCameraId, int nTimeout);
+    int ResumeTalkByCameralId(const char* szCameraId, int nTimeout);
+
+    /// This pair keeps its talks as connections, apart from those above.
+    int StartTalk(const char* szCameraId, int& nTalkSeq, int talkType, int audioType, int bits,
+                  uint32_t sampleRate, int transType, fMediaDataCallback pFun, void* pUser, int nTimeout);
+    int StopTalk(const char* szCameraId, int talkType, int nTimeout);
+    /// These two give the request's sequence and do not wait.
+    int PauseTalk(uint32_t nSeq);
+    int ResumeTalk(uint32_t nSeq);
+
+    int StartBroadcast(const char* szJson, int& nBroadcastSeq, fMediaDataCallback pFun, void* pUser,
+                       int nTimeout);
+    int StopBroadcast(const char* szJson, int nBroadcastSeq, int nTimeout);
+
+    int GetSdkAudioCallback(const void*& pFun);
+    int GetSdkAudioUser(const AudioUserParam_t*& pUser);
+    int GetCallAudioCallBackInfo(void*& pFun, AudioUserParam_t*& pUser);
+
+    /// From the codes by which devices describe their audio; 0 for an unknown one.
+    static int JudgeSoundChannel(int nChannel);
+    static int JudgeG711(int nCoding);
+    static int JudgeSampleRate(int nIndex);
+    static int JudgeBitRateDblChl(int nSampleRate);
+    static int JudgeBitRateSglChl(int nSampleRate);
+
     // Calls
+
+    int ConnectToSCS(const char* szScsIp, int nScsPort, int nTimeout);
+    int ConnectToSCSWithCallNumber(const char* szScsIp, int nScsPort, const char* szCallNumber, int nTimeout);
+
+    int StartCall(int32_t& nCallSeq, orvex_call_type_e nCallType, const char* szGroupId,
+                  fMediaDataCallback pFun, void* pUser, int nTimeout);
+    int InviteCall(int32_t& nCallSeq, const Get_InviteCall_Info_t& call, fMediaDataCallback pFun, void* pUser,
+                   int nTimeout);
+    int StopCall(int nCallSeq, const char* szGroupId, int nTimeout);
+    int ByeCall(int nCallSeq, const char* szGroupId, int nTid, int nTimeout);
+    int ModifyCallStatus(int nCallSeq, const char* szGroupId, orvex_call_status_e nCallStatus, int nTimeout);
+    int SendScsMsg(const char* szGroupId, const char* szText);
+
+    int StartVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId, StartVtCallParam_t& answer,
+                    orvex_call_type_e nCallType, const char* szUserId, fMediaDataCallback funCB,
+                    void* pCBParam, int nTimeout);
+    int InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId, const InviteVtCallParam_t& call,
+                     orvex_call_type_e nCallType, fMediaDataCallback funCB, void* pCBParam, int nTimeout);
+    int StopVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nCallId,
+                   int nDlgId, int nTimeout);
+    int ByeVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nTid,
+                  int nTimeout);
+    int ModifyVtCallStatus(const char* szUserId, orvex_call_status_e nCallStatus, uint32_t audioSessionId,
+                           uint32_t videoSessionId, int nTimeout);
+    int SendRejectVtCall(const char* szUserId, int nCallId, int nDlgId, int nTid, int nTimeout);
+    int SendCancelVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nCallId,
+                         int nDlgId);
+    int sendVtCallInfo(const char* szMessage, char* szAnswer, int nTimeout);
 
     // Play authorization
 
@@ -489,6 +551,24 @@ private:
     // Camera control
 
     // Talk and calls
+    /// On the platform's media threads, which end with the entity: the first serves m_talkMedia, the second
+    /// m_callMedia.
+    static int PDLLMediaDataCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                     int nParamVal, char* pData, int nLen, void* pUser);
+    static int PDLLMediaDataForInviteCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                              int nParamVal, char* pData, int nLen, void* pUser);
+    /// Await(), with the receiver registered under the sequence first. It stays there whatever the result.
+    int AwaitMedia(int nSeq, MediaReceiver receiver, int nTimeout);
+    /// The last talk's result, or 1011 when the camera has none.
+    int ForEachTalkOf(const char* szCameraId, int (CPDLLOrvex::*bySeq)(int, int), int nTimeout);
+    int AwaitCallBegin(int nSeq, int32_t& nCallSeq, int nTimeout);
+    void BeginVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, MediaReceiver receiver);
+    void EndVtMedia(uint32_t audioSessionId, uint32_t videoSessionId);
+    AudioSender::Fetched FetchIntercomAudio();
+    MediaRegistry m_talkMedia;
+    CallMediaSlot m_callMedia;
+    AudioSender m_sdkAudio;  // the Talk module's
+    AudioSender m_callAudio; // the Call module's
 
     // Play authorization
     int CheckAuth(const char* szIP, int nPort, const std::function<int(CQZCheckAuth&)>& ask, bool& bSuccess,

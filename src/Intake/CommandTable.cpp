@@ -12,6 +12,8 @@ CommandTable::CommandTable()
     AddPtzCommands(*this);
     AddCruiseCommands(*this);
     AddUserFileCommands(*this);
+    AddTalkCommands(*this);
+    AddCallCommands(*this);
     AddOrgCommands(*this);
     AddDeviceCommands(*this);
     AddPersonCommands(*this);

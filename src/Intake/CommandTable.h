@@ -69,6 +69,8 @@ void AddSessionCommands(CommandTable& table);
 void AddPtzCommands(CommandTable& table);
 void AddCruiseCommands(CommandTable& table);
 void AddUserFileCommands(CommandTable& table);
+void AddTalkCommands(CommandTable& table);
+void AddCallCommands(CommandTable& table);
 void AddOrgCommands(CommandTable& table);
 void AddDeviceCommands(CommandTable& table);
 void AddPersonCommands(CommandTable& table);

@@ -4,6 +4,7 @@
 #include "MessageStore/JsonCallbacks.h"
 
 #include <orvex/ORVEX_Core_Define.h>
+#include <tevo/DPrintLog.h>
 
 /// The application's callbacks, one slot for each kind. The store's handlers fire them.
 class CallbackRegistry
@@ -113,6 +114,33 @@ public:
 
     // Talk and calls
 
+    int SetORVEXTalkParamCallback(fORVEXTalkParamCallback fun, void* pUser)
+    {
+        return m_pTalkParamCB.Set(fun, pUser);
+    }
+    int SetORVEXBroadcastReportStatusCallback(fORVEXBroadcastReportStatusCallback fun, void* pUser)
+    {
+        return m_pBroadcastReportStatusCB.Set(fun, pUser);
+    }
+    int SetStartCallParamCallback(fStartCallParamCallBack fun, void* pUser)
+    {
+        return m_pStartCallParamCB.Set(fun, pUser);
+    }
+    int SetInviteCallParamCallBack(fInviteCallParamCallBack fun, void* pUser)
+    {
+        return m_pInviteCallParamCB.Set(fun, pUser);
+    }
+    int SetVtCallInviteCallback(fORVEXInviteVtCallParamCallBack fun, void* pUser)
+    {
+        TEVO_LOG_INFO("SetVtCallInviteCallback():pFun[%p]", reinterpret_cast<void*>(fun));
+        return m_pInviteVtCallParamCB.Set(fun, pUser);
+    }
+    int SetRingCallback(fORVEXRingInfoCallBack fun, void* pUser) { return m_pRingParamCB.Set(fun, pUser); }
+    int SetBusyVtCallCallback(fORVEXBusyVtCallCallBack fun, void* pUser)
+    {
+        return m_pBusyVtCallParamCB.Set(fun, pUser);
+    }
+
     // Checkpoints
 
     int SetORVEXGetBayCarInfoCallback(fORVEXGetBayCarInfoCallback fun, void* pUser)
@@ -191,6 +219,13 @@ protected:
     CallbackSlot<fORVEXChannelViewInfoCallback> m_pChannelViewInfoCB;
 
     // Talk and calls
+    CallbackSlot<fORVEXTalkParamCallback> m_pTalkParamCB;
+    CallbackSlot<fORVEXBroadcastReportStatusCallback> m_pBroadcastReportStatusCB;
+    CallbackSlot<fStartCallParamCallBack> m_pStartCallParamCB;
+    CallbackSlot<fInviteCallParamCallBack> m_pInviteCallParamCB;
+    CallbackSlot<fORVEXInviteVtCallParamCallBack> m_pInviteVtCallParamCB;
+    CallbackSlot<fORVEXRingInfoCallBack> m_pRingParamCB;
+    CallbackSlot<fORVEXBusyVtCallCallBack> m_pBusyVtCallParamCB;
 
     // Checkpoints
     CallbackSlot<fORVEXGetBayCarInfoCallback> m_pGetBayCarInfoCallbackCB;

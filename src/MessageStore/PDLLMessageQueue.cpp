@@ -13,6 +13,8 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
     RegisterSessionHandlers();
     RegisterPtzHandlers();
     RegisterOrgHandlers();
+    RegisterTalkHandlers();
+    RegisterCallHandlers();
     RegisterJsonHandlers();
     RegisterRealHandlers();
     RegisterAlarmHandlers();

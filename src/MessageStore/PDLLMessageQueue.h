@@ -5,6 +5,7 @@
 #include "MessageStore/AlarmStore.h"
 #include "MessageStore/AuthStore.h"
 #include "MessageStore/BayStore.h"
+#include "MessageStore/CallStore.h"
 #include "MessageStore/CallbackRegistry.h"
 #include "MessageStore/CruiseStore.h"
 #include "MessageStore/DeviceStore.h"
@@ -14,11 +15,13 @@
 #include "MessageStore/PDLLDefine_bay.h"
 #include "MessageStore/PDLLDefine_alarm.h"
 #include "MessageStore/PDLLDefine_alarmhost.h"
+#include "MessageStore/PDLLDefine_call.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLDefine_org.h"
 #include "MessageStore/PDLLDefine_ptz.h"
 #include "MessageStore/PDLLDefine_real.h"
+#include "MessageStore/PDLLDefine_talk.h"
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/PersonStore.h"
 #include "MessageStore/PtzStore.h"
@@ -31,6 +34,7 @@
 #include "MessageStore/RecordLockStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
+#include "MessageStore/TalkStore.h"
 #include "MessageStore/TvWallStore.h"
 #include "MessageStore/WaitTable.h"
 
@@ -67,6 +71,8 @@ class CPDLLMessageQueue : public tevo::DRefObj,
                           public PictureStore,
                           public SessionStore,
                           public SwitchStore,
+                          public TalkStore,
+                          public CallStore,
                           public FavoriteStore,
                           public DeviceStore,
                           public OrgCache,
@@ -154,6 +160,17 @@ private:
     void OnChannelViewInfoReport(PDLLChannelViewInfoReport& msg);
 
     // Talk and calls
+
+    void RegisterTalkHandlers();
+    void OnOrvexCallBackTalkParam(PDLLTalkParam& msg);
+    void OnOrvexCallBackBroadcastReportStatus(PDLLBroadCastReportStatus& msg);
+
+    void RegisterCallHandlers();
+    void OnOrvexInviteCallParamNotify(PDLLInviteCallParamInfo& msg);
+    void OnOrvexStartCallParamNotify(PDLLStartCallParamInfo& msg);
+    void OnVtCallInviteParamNotify(PDLLInviteVtCallParamInfo& msg);
+    void OnRingParamNotify(PDLLRingParamInfo& msg);
+    void OnBusyVtCallParamNotify(PDLLBusyVtCallParamInfo& msg);
 
     // Checkpoints and the picture service
 

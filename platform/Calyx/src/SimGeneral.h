@@ -51,6 +51,10 @@ public:
                     uint64_t nEndTime) override;
     int DelFtpPic(const tagRequFtpPicInfo_t* pPictures, int nCount) override;
 
+    // Calls
+
+    int ConnectToSCS(const char* szAddress, int nPort, const char* szCallNumber) override;
+
     // User files
 
     int GetOwnerFile(const char* szName, int nOwner) override;

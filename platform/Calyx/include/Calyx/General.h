@@ -70,6 +70,11 @@ public:
                             uint64_t nEndTime) = 0;
     virtual int DelFtpPic(const tagRequFtpPicInfo_t* pPictures, int nCount) = 0;
 
+    // Calls
+
+    /// szCallNumber may be null.
+    virtual int ConnectToSCS(const char* szAddress, int nPort, const char* szCallNumber) = 0;
+
     // User files
 
     /// Answered with a GetOwnerFileMsg. The owner -1 is the user who is logged in.

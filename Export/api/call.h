@@ -1,0 +1,132 @@
+/// @file
+/// Group calls and video intercom, through the platform's call server.
+///
+/// The application keeps the sequence or the session ids of each call. It sends its audio with the function
+/// of ORVEX_GetAudioSendFunCallBack(). Media callbacks behave as talk.h describes; the stop, bye and cancel
+/// functions each count as a stop.
+///
+/// All group calls of an instance share one media callback, the one given last.
+#pragma once
+
+#include "../define/call.h"
+
+/// Connects to the call server. Its messages and texts reach the JSON callbacks.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_INVALID_PARAM for a negative port. A request that
+/// could not be sent ends in ORVEX_CORE_ERROR_TIMEOUT.
+ORVEX_API int32_t ORVEX_ConnectToSCS(int32_t nPDLLHandle, const char* szScsIp, int32_t nScsPort,
+                                     int32_t nTimeout);
+
+/// The same under a call number, which may be null.
+ORVEX_API int32_t ORVEX_ConnectToSCSWithCallNumber(int32_t nPDLLHandle, const char* szScsIp, int32_t nScsPort,
+                                                   const char* szCallNumber, int32_t nTimeout);
+
+/// Calls a group. The answer also reaches the callback of ORVEX_SetStartCallParamCallback().
+/// @param nCallSeq Out, whenever the request was sent: also a call that failed or timed out can be stopped.
+/// @param pFun From now on, whatever the result, gets the media of every group call.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_INVALID_PARAM for an empty group id.
+ORVEX_API int32_t ORVEX_StartCall(int32_t nPDLLHandle, const int32_t& nCallSeq, orvex_call_type_e nCallType,
+                                  const char* szGroupId, fMediaDataCallback pFun, void* pUser,
+                                  int32_t nTimeout);
+
+/// Accepts the invitation to a group call; `nCallSeq` and `pFun` are those of ORVEX_StartCall().
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_InviteCall(int32_t nPDLLHandle, const int32_t& nCallSeq,
+                                   Get_InviteCall_Info_t* pGetInfo, fMediaDataCallback pFun, void* pUser,
+                                   int32_t nTimeout);
+
+/// Stops a group call.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_INVALID_PARAM for an empty group id or a negative
+/// sequence.
+ORVEX_API int32_t ORVEX_StopCall(int32_t nPDLLHandle, int32_t nCallSeq, const char* szGroupId,
+                                 int32_t nTimeout);
+
+/// Ends a group call within the transaction `nTid`.
+/// @return As ORVEX_StopCall().
+ORVEX_API int32_t ORVEX_ByeCall(int32_t nPDLLHandle, int32_t nCallSeq, const char* szGroupId, int32_t nTid,
+                                int32_t nTimeout);
+
+/// Tells the platform the status of a group call.
+/// @return As ORVEX_StopCall().
+ORVEX_API int32_t ORVEX_ModifyCallStatus(int32_t nPDLLHandle, int32_t nCallSeq, const char* szGroupId,
+                                         orvex_call_status_e nCallStatus, int32_t nTimeout);
+
+/// Sends a text to a group and waits for no answer; `nTimeout` is not used.
+/// @return 0 when the request was sent, else ORVEX_CORE_ERROR_SYNCFUN_ERROR.
+ORVEX_API int32_t ORVEX_SendScsMsg(int32_t nPDLLHandle, const char* szGroupId, const char* szStrText,
+                                   int32_t nTimeout);
+
+/// Calls an intercom user.
+/// @param audioSessionId, videoSessionId Out, as soon as the request has been sent: also a call that failed
+/// or timed out can be cancelled. `funCB` gets the media of both sessions, with the id as its sequence.
+/// @param nStartVtCallParm Out, on success: the caller's record.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
+                                    const uint32_t& videoSessionId, StartVtCallParam_t* nStartVtCallParm,
+                                    orvex_call_type_e nCallType, const char* szUserId,
+                                    fMediaDataCallback funCB, void* pCBParam, int32_t nTimeout);
+
+/// Accepts the invitation to an intercom call. The record's own call type and camera id are not used.
+/// @param audioSessionId, videoSessionId Out, on success. `funCB` gets the media of both sessions.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_InviteVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
+                                     const uint32_t& videoSessionId, InviteVtCallParam_t* nInviteVtCallParam,
+                                     orvex_call_type_e nCallType, fMediaDataCallback funCB, void* pCBParam,
+                                     int32_t nTimeout);
+
+/// Stops an intercom call.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_StopVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
+                                   uint32_t videoSessionId, int m_callId, int m_dlgId, int32_t nTimeout);
+
+/// Ends an intercom call within the transaction `nTid`.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_ByeVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
+                                  uint32_t videoSessionId, int nTid, int32_t nTimeout);
+
+/// Tells the platform the status of an intercom call.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_ModifyVtCallStatus(int32_t nPDLLHandle, const char* szUserId,
+                                           orvex_call_status_e nCallStatus, uint32_t audioSessionId,
+                                           uint32_t videoSessionId, int32_t nTimeout);
+
+/// Declines the invitation to an intercom call.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_SendRejectVtCall(int32_t nPDLLHandle, const char* szUserId, int nCallId, int dlgId,
+                                         int nTid, int32_t nTimeout);
+
+/// Withdraws an intercom call that has not been answered, and waits for no answer; `nTimeout` is not used.
+/// @return 0 when the request was sent, else ORVEX_CORE_ERROR_SYNCFUN_ERROR.
+ORVEX_API int32_t ORVEX_SendCancelVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
+                                         uint32_t videoSessionId, int callId, int dlgId, int32_t nTimeout);
+
+/// Sends a JSON message of the video intercom and hands back the answer.
+/// @param nRecivejson The caller's buffer. It must hold the answer as indented text, and a terminator; 65,536
+/// bytes are always enough.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_INVALID_PARAM when `nSendjson` is no JSON;
+/// ORVEX_CORE_ERROR_ERROR_LEN, with nothing written, for an answer that 65,536 bytes would not hold.
+ORVEX_API int32_t ORVEX_sendVtCallInfo(int32_t nPDLLHandle, const char* nSendjson, char* nRecivejson,
+                                       int32_t nTimeout);
+
+/// Registers the callback for the answers to ORVEX_StartCall(), failed ones included.
+/// @return 0.
+ORVEX_API int32_t ORVEX_SetStartCallParamCallback(int32_t nPDLLHandle, fStartCallParamCallBack pFun,
+                                                  void* pUser);
+
+/// Registers the callback for invitations to group calls.
+/// @return 0.
+ORVEX_API int32_t ORVEX_SetInviteCallParamCallBack(int32_t nPDLLHandle, fInviteCallParamCallBack pFun,
+                                                   void* pUser);
+
+/// Registers the callback for invitations to intercom calls.
+/// @return 0.
+ORVEX_API int32_t ORVEX_SetVtCallInviteCallback(int32_t nPDLLHandle, fORVEXInviteVtCallParamCallBack pFun,
+                                                void* pUser);
+
+/// Registers the callback that tells that a called intercom device is ringing.
+/// @return 0.
+ORVEX_API int32_t ORVEX_SetRingCallback(int32_t nPDLLHandle, fORVEXRingInfoCallBack pFun, void* pUser);
+
+/// Registers the callback that tells that a called intercom user is busy.
+/// @return 0.
+ORVEX_API int32_t ORVEX_SetBusyVtCallCallback(int32_t nPDLLHandle, fORVEXBusyVtCallCallBack pFun,
+                                              void* pUser);

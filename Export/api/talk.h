@@ -1,0 +1,67 @@
+/// @file
+/// Talk with a device, and broadcast to several.
+///
+/// Received audio reaches the media callback on a media thread of the platform client, in that client's
+/// buffer. The media callbacks of an instance's talks, broadcasts and intercom calls run one at a time, and a
+/// start or stop on another thread waits for the running one. A callback may itself start and stop. Once a
+/// stop has returned, whatever its result, no callback of that session begins, and none is running unless it
+/// made the stop or is waiting for the thread that did.
+#pragma once
+
+#include "../define/talk.h"
+
+/// Starts a talk. ORVEX_GetSdkAudioCallbackInfo() then gives the function that sends the application's audio.
+/// @param nTalkSeq Out, on success: the talk's sequence.
+/// @param pFun Gets the device's audio; may be null. After a failed start it still gets whatever the platform
+/// sends before it has seen the library's stop, so `pUser` must stay valid.
+/// @return 0, or the platform's result. ORVEX_RET_TALK_INNVALIDPARAM is followed by the callback of
+/// ORVEX_SetORVEXTalkParamCallback().
+ORVEX_API int32_t ORVEX_GetTalkStream(int32_t nPDLLHandle, const int32_t& nTalkSeq,
+                                      Get_TalkStream_Info_t* pGetInfo, fMediaDataCallback pFun, void* pUser,
+                                      int32_t nTimeout);
+
+/// Stops a talk. The library forgets it whatever the platform answers.
+/// @return 0, or the platform's result; ORVEX_RET_SYNC_FAIL when the request could not be sent;
+/// ORVEX_CORE_ERROR_INVALID_SEQ when no such talk is open.
+ORVEX_API int32_t ORVEX_CloseTalkStreamBySeq(int32_t nPDLLHandle, int32_t nTalkSeq, int32_t nTimeout);
+
+/// Stops every talk that was started with this id, each with a time-out of its own.
+/// @return The result of the last stop; ORVEX_CORE_ERROR_SYNCFUN_ERROR when there was none.
+ORVEX_API int32_t ORVEX_CloseTalkStreamByCameralId(int32_t nPDLLHandle, const char* szCameraId,
+                                                   int32_t nTimeout);
+
+/// Gives the audio send function of talks and broadcasts and its last argument; see ::AudioUserParam_t.
+/// @return 0, or ORVEX_CORE_ERROR_WITHOUT_INIT before the first start.
+ORVEX_API int32_t ORVEX_GetSdkAudioCallbackInfo(int32_t nPDLLHandle, const void*& pCallBackFun,
+                                                const AudioUserParam_t*& pUserParam);
+
+/// Gives the audio send function of calls and its last argument; see ::AudioUserParam_t. Each call makes a
+/// new record, so ask once for a call, not for each block of audio.
+/// @return 0, or ORVEX_CORE_ERROR_WITHOUT_INIT when the platform has no such function.
+ORVEX_API int32_t ORVEX_GetAudioSendFunCallBack(int32_t nPDLLHandle, void** pCallBackFun,
+                                                AudioUserParam_t** pUserParam);
+
+/// Starts a broadcast. ORVEX_GetSdkAudioCallbackInfo() then gives the function that sends the audio.
+/// @param nBroadcastSeq Out, whenever the request was sent: also a broadcast that failed or timed out can be
+/// stopped.
+/// @param szJson Describes the targets; it goes to the platform unread.
+/// @param pFun Gets what the targets send back; may be null.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_StartBroadcast(int32_t nPDLLHandle, int32_t* nBroadcastSeq, const char* szJson,
+                                       fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
+
+/// Stops a broadcast; `szJson` goes to the platform unread.
+/// @return 0, or the platform's result.
+ORVEX_API int32_t ORVEX_CloseBroadcastStream(int32_t nPDLLHandle, const char* szJson, int32_t nBroadcastSeq,
+                                             int32_t nTimeout);
+
+/// Registers the callback for the devices' reports on broadcasts.
+/// @return 0.
+ORVEX_API int32_t ORVEX_SetBroadcastReportStatusCallback(int32_t nPDLLHandle,
+                                                         fORVEXBroadcastReportStatusCallback fun,
+                                                         void* pUser);
+
+/// Registers the callback for the format that the platform proposes when it refuses a talk.
+/// @return 0.
+ORVEX_API int32_t ORVEX_SetORVEXTalkParamCallback(int32_t nPDLLHandle, fORVEXTalkParamCallback fun,
+                                                  void* pUser);

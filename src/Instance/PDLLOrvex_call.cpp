@@ -1,0 +1,184 @@
+#include "Common/Json.h"
+#include "Common/Text.h"
+#include "Instance/PDLLOrvex.h"
+
+#include <Calyx/Call.h>
+#include <Calyx/General.h>
+
+int CPDLLOrvex::ConnectToSCS(const char* szScsIp, int nScsPort, int nTimeout)
+{
+    return ConnectToSCSWithCallNumber(szScsIp, nScsPort, nullptr, nTimeout);
+}
+
+int CPDLLOrvex::ConnectToSCSWithCallNumber(const char* szScsIp, int nScsPort, const char* szCallNumber,
+                                           int nTimeout)
+{
+    return AwaitUnchecked(m_pSDKGeneral->ConnectToSCS(szScsIp, nScsPort, szCallNumber), nTimeout);
+}
+
+// Group calls
+
+int CPDLLOrvex::PDLLMediaDataForInviteCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                               int nParamVal, char* pData, int nLen, void* pUser)
+{
+    auto* pOrvex = static_cast<CPDLLOrvex*>(pUser);
+    if (!pOrvex)
+        return -1;
+    pOrvex->m_callMedia.Forward(pOrvex->m_nPDLLHandle, {nSeq, kind, szNodeId, nParamVal, pData, nLen});
+    return 0;
+}
+
+int CPDLLOrvex::StartCall(int32_t& nCallSeq, orvex_call_type_e nCallType, const char* szGroupId,
+                          fMediaDataCallback pFun, void* pUser, int nTimeout)
+{
+    m_callMedia.Set({pFun, pUser});
+    const int nSeq = m_pCall->StartCall(nCallType, szGroupId, PDLLMediaDataForInviteCallback, this);
+    return AwaitCallBegin(nSeq, nCallSeq, nTimeout);
+}
+
+int CPDLLOrvex::InviteCall(int32_t& nCallSeq, const Get_InviteCall_Info_t& call, fMediaDataCallback pFun,
+                           void* pUser, int nTimeout)
+{
+    m_callMedia.Set({pFun, pUser});
+    const int nSeq = m_pCall->InviteCall(call.nCallType, TextOf(call.szSendChnlId).c_str(),
+                                         TextOf(call.szRecvChnlId).c_str(), TextOf(call.szRtpServIP).c_str(),
+                                         call.nRtpPort, call.nCallID, call.nDlgID, call.nTid,
+                                         PDLLMediaDataForInviteCallback, this);
+    return AwaitCallBegin(nSeq, nCallSeq, nTimeout);
+}
+
+int CPDLLOrvex::AwaitCallBegin(int nSeq, int32_t& nCallSeq, int nTimeout)
+{
+    if (nSeq < 0)
+        return Sent(nSeq);
+    m_callMedia.MarkBegun(nSeq);
+    const int nRet = Await(nSeq, nTimeout);
+    nCallSeq = nSeq;
+    m_callAudio.Fetch(*m_pCall, &Orvex::IORVEXCall::GetAudioSendFunCallBack);
+    return nRet;
+}
+
+int CPDLLOrvex::StopCall(int nCallSeq, const char* szGroupId, int nTimeout)
+{
+    m_callMedia.MarkEnded(nCallSeq);
+    return Await(m_pCall->StopCall(szGroupId, nCallSeq), nTimeout);
+}
+
+int CPDLLOrvex::ByeCall(int nCallSeq, const char* szGroupId, int nTid, int nTimeout)
+{
+    m_callMedia.MarkEnded(nCallSeq);
+    return Await(m_pCall->ByeCall(szGroupId, nCallSeq, nTid), nTimeout);
+}
+
+int CPDLLOrvex::ModifyCallStatus(int nCallSeq, const char* szGroupId, orvex_call_status_e nCallStatus,
+                                 int nTimeout)
+{
+    return Await(m_pCall->ModifyCallStatus(szGroupId, nCallStatus, nCallSeq), nTimeout);
+}
+
+int CPDLLOrvex::SendScsMsg(const char* szGroupId, const char* szText)
+{
+    return Sent(m_pCall->SendScsMsg(szGroupId, szText));
+}
+
+// Video intercom
+
+void CPDLLOrvex::BeginVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, MediaReceiver receiver)
+{
+    m_talkMedia.Register(audioSessionId, receiver);
+    m_talkMedia.Register(videoSessionId, receiver);
+}
+
+void CPDLLOrvex::EndVtMedia(uint32_t audioSessionId, uint32_t videoSessionId)
+{
+    m_talkMedia.Remove(audioSessionId);
+    m_talkMedia.Remove(videoSessionId);
+}
+
+int CPDLLOrvex::StartVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId, StartVtCallParam_t& answer,
+                            orvex_call_type_e nCallType, const char* szUserId, fMediaDataCallback funCB,
+                            void* pCBParam, int nTimeout)
+{
+    const int nSeq = m_pCall->StartVtCall(nCallType, audioSessionId, videoSessionId, szUserId,
+                                          PDLLMediaDataCallback, this);
+    if (nSeq >= 0)
+        BeginVtMedia(audioSessionId, videoSessionId, {funCB, pCBParam});
+    return Await(nSeq, nTimeout, [&](int) {
+        FetchIntercomAudio();
+        return m_pMessageQueue->GetStartVtCallReturnParam(nSeq, answer);
+    });
+}
+
+int CPDLLOrvex::InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId,
+                             const InviteVtCallParam_t& call, orvex_call_type_e nCallType,
+                             fMediaDataCallback funCB, void* pCBParam, int nTimeout)
+{
+    const auto pRequest = tevo::MakeRef<Orvex::InviteVtCallMsg>();
+    pRequest->nCallType = nCallType;
+    pRequest->funCB = PDLLMediaDataCallback;
+    pRequest->pCBParam = this;
+    pRequest->callId = call.callId;
+    pRequest->dlgId = call.dlgId;
+    pRequest->tid = call.tid;
+    pRequest->audioType = call.audioType;
+    pRequest->audioBit = call.audioBit;
+    pRequest->sampleRate = call.sampleRate;
+    pRequest->rtpServIP = ViewOf(call.rtpServIP);
+    pRequest->rtpAPort = call.rtpAPort;
+    pRequest->rtpVPort = call.rtpVPort;
+    CopyText(pRequest->szUserId, call.szUserId);
+
+    return Await(m_pCall->InviteVtCall(*pRequest), nTimeout, [&](int nSeq) {
+        const int nRet = m_pMessageQueue->GetInviteVtCallParam(nSeq, audioSessionId, videoSessionId);
+        TEVO_LOG_INFO("[ORVEX_CORE]m_pMessageQueue->GetInviteVtCallParam nRet = %d, audioSessionId = %d, "
+                      "videoSessionId = %d",
+                      nRet, static_cast<int>(audioSessionId), static_cast<int>(videoSessionId));
+        BeginVtMedia(audioSessionId, videoSessionId, {funCB, pCBParam});
+        return FetchIntercomAudio().nResult;
+    });
+}
+
+int CPDLLOrvex::StopVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
+                           int nCallId, int nDlgId, int nTimeout)
+{
+    EndVtMedia(audioSessionId, videoSessionId);
+    return Await(m_pCall->StopVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId), nTimeout);
+}
+
+int CPDLLOrvex::ByeVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nTid,
+                          int nTimeout)
+{
+    EndVtMedia(audioSessionId, videoSessionId);
+    return Await(m_pCall->ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid), nTimeout);
+}
+
+int CPDLLOrvex::ModifyVtCallStatus(const char* szUserId, orvex_call_status_e nCallStatus,
+                                   uint32_t audioSessionId, uint32_t videoSessionId, int nTimeout)
+{
+    return Await(m_pCall->ModifyVtCallStatus(szUserId, nCallStatus, audioSessionId, videoSessionId),
+                 nTimeout);
+}
+
+int CPDLLOrvex::SendRejectVtCall(const char* szUserId, int nCallId, int nDlgId, int nTid, int nTimeout)
+{
+    const int nSeq = m_pCall->sendRejectVtCall(szUserId, nCallId, nDlgId, nTid);
+    if (nSeq < 0)
+        TEVO_LOG_ERROR("m_pCall->sendRejectVtCall return seq < 0");
+    return Await(nSeq, nTimeout);
+}
+
+int CPDLLOrvex::SendCancelVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
+                                 int nCallId, int nDlgId)
+{
+    EndVtMedia(audioSessionId, videoSessionId);
+    return Sent(m_pCall->sendCancelVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId));
+}
+
+int CPDLLOrvex::sendVtCallInfo(const char* szMessage, char* szAnswer, int nTimeout)
+{
+    const std::optional<Json::Value> message = json::Parse(szMessage);
+    if (!message)
+        return ORVEX_CORE_ERROR_INVALID_PARAM;
+    return Await(m_pCall->sendVtCallInfo(*message), nTimeout,
+                 [&](int nSeq) { return m_pMessageQueue->GetVtCallRetrunJson(nSeq, szAnswer); });
+}

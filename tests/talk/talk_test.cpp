@@ -1,0 +1,272 @@
+#include "talk/Voice.h"
+
+#include <Calyx/Talk.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+constexpr const char* kCamera = "1000001$1$0$0";
+
+int StartTalk(int32_t h, int32_t& nSeq, Ear& ear, const char* szCameraId = kCamera, int nTimeout = kPatience)
+{
+    Get_TalkStream_Info_t info{{},
+                               Talk_Coding_G711u,
+                               Talk_Type_Channel,
+                               Talk_Audio_Bits_16,
+                               Talk_Audio_Sam_8K,
+                               ORVEX_CORE_TRANSTYPE_TCP};
+    CopyText(info.szCameraId, szCameraId);
+    return ORVEX_GetTalkStream(h, nSeq, &info, Ear::Hear, &ear, nTimeout);
+}
+
+class Talk : public LoggedInTest
+{
+protected:
+    int Start(const char* szCameraId = kCamera)
+    {
+        int32_t nSeq = -1;
+        EXPECT_EQ(StartTalk(h, nSeq, ear, szCameraId), 0);
+        return nSeq;
+    }
+
+    /// Whether a block that the platform sends now reaches the callback.
+    bool IsHeard(int nSeq)
+    {
+        sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, -1, "lets the echoes through");
+        const size_t nBefore = ear.Items().size();
+        sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "late");
+        return ear.Items().size() > nBefore;
+    }
+
+    Ear& ear = Keep<Ear>();
+};
+
+TEST_F(Talk, EchoesTheApplicationsAudioUntilItIsStopped)
+{
+    const void* pFun = nullptr;
+    const AudioUserParam_t* pUser = nullptr;
+    EXPECT_EQ(ORVEX_GetSdkAudioCallbackInfo(h, pFun, pUser), ORVEX_CORE_ERROR_WITHOUT_INIT);
+
+    const int nSeq = Start();
+    EXPECT_EQ(LastArgs("StartTalk"), (Args{kCamera, 2, 4, 16, 8000, 1, false, false}));
+    const std::string audio("a\0b", 3);
+    Microphone::OfTalks(h).Say(audio);
+    EXPECT_THAT(ear.Wait(), ElementsAre(Args{h, nSeq, 3, kCamera, audio}));
+
+    EXPECT_EQ(ORVEX_CloseTalkStreamBySeq(h, nSeq, kPatience), 0);
+    EXPECT_EQ(LastArgs("StopTalk"), (Args{kCamera, 2, nSeq}));
+    EXPECT_FALSE(IsHeard(nSeq));
+    EXPECT_EQ(ORVEX_CloseTalkStreamBySeq(h, nSeq, kPatience), ORVEX_CORE_ERROR_INVALID_SEQ);
+    EXPECT_EQ(Count("StopTalk"), 1u);
+}
+
+TEST_F(Talk, ARefusedFormatIsStoppedAndAnsweredWithAProposal)
+{
+    auto& proposals = Keep<Calls>();
+    ASSERT_EQ(ORVEX_SetORVEXTalkParamCallback(h, Calls::Record, &proposals), 0);
+    platform->Script("StartTalk", sim::Fail(ORVEX_RET_TALK_NOT_SUPPORT));
+    platform->Script("StartTalk", sim::AnswerWith<Orvex::StartTalkMsg>([](auto& answer) {
+                         answer.m_retVal = ORVEX_RET_TALK_INNVALIDPARAM;
+                         answer.cmsaudioType = Talk_Coding_G726;
+                         answer.cmsaudioBit = 8;
+                         answer.cmssampleRate = 48000;
+                     }));
+
+    int32_t nSeq = -7;
+    EXPECT_EQ(StartTalk(h, nSeq, ear), ORVEX_RET_TALK_NOT_SUPPORT);
+    EXPECT_EQ(StartTalk(h, nSeq, ear), ORVEX_RET_TALK_INNVALIDPARAM);
+    EXPECT_EQ(nSeq, -7);
+    EXPECT_THAT(proposals.Wait(), ElementsAre(Args{h, 2, 5, 8, 48000, 1}));
+
+    const int nFailed = platform->Requests("StartTalk").back().sequence;
+    EXPECT_EQ(LastArgs("StopTalk"), (Args{kCamera, 2, nFailed}));
+    EXPECT_EQ(ORVEX_CloseTalkStreamBySeq(h, nFailed, kPatience), ORVEX_CORE_ERROR_INVALID_SEQ);
+    EXPECT_TRUE(IsHeard(nFailed));
+
+    platform->Script("StartTalk", sim::Refuse());
+    EXPECT_EQ(StartTalk(h, nSeq, ear), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    EXPECT_EQ(Count("StopTalk"), 2u);
+}
+
+TEST_F(Talk, EndsWhateverBecomesOfItsStop)
+{
+    const struct
+    {
+        sim::Reaction reaction;
+        int nTimeout;
+        int nResult;
+    } cases[] = {{sim::Refuse(), kPatience, ORVEX_RET_SYNC_FAIL},
+                 {sim::StaySilent(), kBrief, ORVEX_CORE_ERROR_TIMEOUT},
+                 {sim::Fail(16), kPatience, 16},
+                 {sim::AnswerEarly(), kPatience, 0}};
+    for (const auto& stop : cases) {
+        SCOPED_TRACE(stop.nResult);
+        const int nSeq = Start();
+        platform->Script("StopTalk", stop.reaction);
+        EXPECT_EQ(ORVEX_CloseTalkStreamBySeq(h, nSeq, stop.nTimeout), stop.nResult);
+        EXPECT_FALSE(IsHeard(nSeq));
+        EXPECT_EQ(ORVEX_CloseTalkStreamBySeq(h, nSeq, kPatience), ORVEX_CORE_ERROR_INVALID_SEQ);
+        // A wait record that was left behind could be cancelled.
+        EXPECT_EQ(ORVEX_CancelOperationBySeq(h, platform->Requests("StopTalk").back().sequence),
+                  ORVEX_CORE_ERROR_INVALID_SEQ);
+    }
+}
+
+TEST_F(Talk, StopsAllTalksOfACameraAndNoOther)
+{
+    constexpr size_t kTalks = 70; // more than the store keeps records for
+    const int nOther = Start("1000002$1$0$0");
+    const int nFirst = Start();
+    for (size_t i = 1; i < kTalks; ++i)
+        Start();
+    ASSERT_EQ(ORVEX_CloseTalkStreamBySeq(h, nFirst, kPatience), 0);
+
+    platform->Script("StopTalk", {}, kTalks - 2);
+    platform->Script("StopTalk", sim::Fail(16));
+    EXPECT_EQ(ORVEX_CloseTalkStreamByCameralId(h, kCamera, kPatience), 16);
+    EXPECT_EQ(Count("StopTalk"), kTalks);
+    EXPECT_EQ(ORVEX_CloseTalkStreamByCameralId(h, kCamera, kPatience), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    EXPECT_TRUE(IsHeard(nOther));
+}
+
+TEST_F(Talk, MayBeStoppedButNotDestroyedFromItsCallback)
+{
+    auto& results = Keep<Inbox<int>>();
+    ear.onBlock = [&](int nSeq) {
+        results.Push(ORVEX_CloseTalkStreamBySeq(h, nSeq, kPatience));
+        results.Push(ORVEX_Destroy(h));
+        throw std::runtime_error("stays inside the library");
+    };
+    const int nSeq = Start();
+    sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "first");
+    sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "second");
+    EXPECT_THAT(results.Items(), ElementsAre(0, ORVEX_CORE_ERROR_UINIT_FAIL));
+}
+
+TEST(TalkCallbacks, OfTwoInstancesMayStopEachOther)
+{
+    Gate gates[2];
+    Ear ears[2];
+    int32_t sequences[2] = {};
+    Sdk sdks[2];
+    for (int i : {0, 1}) {
+        sdks[i].LogIn();
+        ears[i].onBlock = [&, i](int) {
+            gates[i].Pass();
+            EXPECT_EQ(ORVEX_CloseTalkStreamBySeq(sdks[1 - i].h, sequences[1 - i], kPatience), 0);
+        };
+        ASSERT_EQ(StartTalk(sdks[i].h, sequences[i], ears[i]), 0);
+        Microphone::OfTalks(sdks[i].h).Say("a");
+        gates[i].WaitUntilReached();
+    }
+    for (Gate& gate : gates)
+        gate.Open();
+    for (Ear& ear : ears)
+        ear.Wait();
+}
+
+TEST(TalkCallbacks, AreWaitedForByAStopAndByDestroy)
+{
+    for (const bool bDestroy : {false, true}) {
+        Gate gate;
+        Ear ear;
+        ear.onBlock = [&](int) { gate.Pass(); };
+        Sdk sdk;
+        sdk.LogIn();
+        int32_t nSeq = 0;
+        ASSERT_EQ(StartTalk(sdk.h, nSeq, ear), 0);
+        Microphone::OfTalks(sdk.h).Say("a");
+        gate.WaitUntilReached();
+
+        auto end = InBackground([&] {
+            return bDestroy ? ORVEX_Destroy(sdk.h) : ORVEX_CloseTalkStreamBySeq(sdk.h, nSeq, kPatience);
+        });
+        EXPECT_EQ(end.wait_for(50ms), std::future_status::timeout);
+        gate.Open();
+        EXPECT_EQ(end.get(), 0);
+        EXPECT_EQ(ear.Items().size(), 1u);
+    }
+}
+
+TEST_F(Talk, ASendFunctionOutlivesItsTalkAndItsInstance)
+{
+    const int nFirst = Start();
+    const Microphone microphone = Microphone::OfTalks(h);
+    ASSERT_EQ(ORVEX_CloseTalkStreamBySeq(h, nFirst, kPatience), 0);
+    microphone.Say("to nobody");
+    const int nSecond = Start();
+    microphone.Say("again");
+    EXPECT_THAT(ear.Wait(), ElementsAre(Args{h, nSecond, 3, kCamera, "again"}));
+
+    std::atomic<bool> bDone{false};
+    auto speaker = InBackground([&] {
+        while (!bDone)
+            microphone.Say("more");
+    });
+    ear.Wait(2);
+    EXPECT_EQ(ORVEX_Destroy(h), 0);
+    const size_t nHeard = ear.Items().size();
+    microphone.Say("too late");
+    bDone = true;
+    speaker.wait();
+    EXPECT_EQ(ear.Items().size(), nHeard);
+}
+
+TEST_F(Talk, BroadcastsAndReportsTheStatus)
+{
+    int32_t nSeq = 0;
+    ASSERT_EQ(ORVEX_StartBroadcast(h, &nSeq, "targets", Ear::Hear, &ear, kPatience), 0);
+    EXPECT_EQ(LastArgs("StartBroadcast"), Args{"targets"});
+    Microphone::OfTalks(h).Say("attention");
+    EXPECT_THAT(ear.Wait(), ElementsAre(Args{h, nSeq, 6, "", "attention"}));
+
+    auto& reports = Keep<Calls>();
+    ASSERT_EQ(ORVEX_SetBroadcastReportStatusCallback(h, Calls::Record, &reports), 0);
+    const auto pReport = sim::MakeNotice<Orvex::BroadCastReportMsg>(Orvex::ORVEX_CMD_PEC_BROADCAST_REPORT);
+    std::memset(pReport->szCameraId, 'c', sizeof pReport->szCameraId);
+    pReport->rType = BROADCAST_TYPE_PLAY_STATUS;
+    pReport->time = 5000000000;
+    pReport->status = 3;
+    platform->Notify(Orvex::ORVEX_FUNC_PEC, pReport);
+    EXPECT_THAT(reports.Wait(), ElementsAre(Args{h, std::string(63, 'c'), 1501, 5000000000, 3}));
+
+    EXPECT_EQ(ORVEX_CloseBroadcastStream(h, "the end", nSeq, kPatience), 0);
+    EXPECT_EQ(LastArgs("StopBroadcast"), (Args{"the end", nSeq}));
+    EXPECT_FALSE(IsHeard(nSeq));
+}
+
+TEST_F(Talk, ABroadcastThatTimesOutStillGivesItsSequenceAndSendFunction)
+{
+    int32_t nSeq = -7;
+    platform->Script("StartBroadcast", sim::Refuse());
+    EXPECT_EQ(ORVEX_StartBroadcast(h, &nSeq, "{}", nullptr, nullptr, kPatience),
+              ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    EXPECT_EQ(nSeq, -7);
+
+    platform->Script("StartBroadcast", sim::Hold());
+    EXPECT_EQ(ORVEX_StartBroadcast(h, &nSeq, "{}", nullptr, nullptr, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+    EXPECT_EQ(nSeq, platform->Requests("StartBroadcast").back().sequence);
+    Microphone::OfTalks(h).Say("without a callback");
+    EXPECT_FALSE(IsHeard(nSeq));
+}
+
+TEST_F(Talk, RefusesNullPointers)
+{
+    const size_t nRequests = platform->Requests().size();
+    int32_t nSeq = 0;
+    Microphone microphone;
+    EXPECT_THAT((std::vector{ORVEX_GetTalkStream(h, nSeq, nullptr, Ear::Hear, &ear, kBrief),
+                             ORVEX_CloseTalkStreamByCameralId(h, nullptr, kBrief),
+                             ORVEX_GetAudioSendFunCallBack(h, nullptr, &microphone.pUser),
+                             ORVEX_GetAudioSendFunCallBack(h, &microphone.pFun, nullptr),
+                             ORVEX_StartBroadcast(h, nullptr, "{}", Ear::Hear, &ear, kBrief),
+                             ORVEX_StartBroadcast(h, &nSeq, nullptr, Ear::Hear, &ear, kBrief),
+                             ORVEX_CloseBroadcastStream(h, nullptr, 1, kBrief),
+                             ORVEX_SetORVEXTalkParamCallback(h, nullptr, nullptr)}),
+                testing::Each(ORVEX_CORE_ERROR_INVALID_PARAM));
+    EXPECT_EQ(platform->Requests().size(), nRequests);
+}
+
+} // namespace
