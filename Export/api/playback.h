@@ -44,8 +44,8 @@ ORVEX_API int32_t ORVEX_SaveRecordStreamByFile(int32_t nPDLLHandle, int32_t& nPl
                                                orvex_stream_convertor_type_e scType, const char* pFilePath,
                                                int32_t nTimeout);
 
-/// Registers the callback for finished saves, those under way included; null removes it. Unless it is called
-/// from a callback, it returns when no open save is in the previous callback any more.
+/// Registers the callback for finished saves, those under way included; null removes it. Like a close, it
+/// waits for the open saves that are in the previous callback.
 ORVEX_API int32_t ORVEX_SetORVEXSaveRecordFinishedCallback(int32_t nPDLLHandle,
                                                            fSaveRecordFinishedCallback fun, void* pUser);
 

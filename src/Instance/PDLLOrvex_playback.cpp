@@ -45,12 +45,8 @@ int CPDLLOrvex::SaveRecordStreamByFile(int& nSeq, const Get_RecordStream_File_In
 int CPDLLOrvex::SetORVEXSaveRecordFinishedCallback(fSaveRecordFinishedCallback fun, void* pUser)
 {
     m_playbackContext.saveFinished.Set({fun, pUser});
-    // From inside a callback the wait could be for a save that is itself waiting, in the platform, for this
-    // one.
-    if (!CallbackScope::IsInside(m_nPDLLHandle)) {
-        for (const std::shared_ptr<CPlayback>& pPlayback : m_vsPlaybacks.All())
-            pPlayback->WaitForSaveFinishedCallback();
-    }
+    for (const std::shared_ptr<CPlayback>& pPlayback : m_vsPlaybacks.All())
+        pPlayback->WaitForSaveFinishedCallback();
     return ORVEX_RET_SUCCESS;
 }
 

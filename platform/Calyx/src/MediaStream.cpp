@@ -6,6 +6,8 @@ namespace Orvex::sim {
 namespace {
 
 constexpr double kSlowest = 1.0 / 16;
+// A callback that takes this long is inside the application, and may be waiting for the thread that closes.
+constexpr std::chrono::seconds kSurelyBegun{1};
 
 thread_local MediaStream* t_pOwnStream = nullptr;
 
@@ -63,7 +65,7 @@ void MediaStream::Halt()
     std::unique_lock lock(m_mutex);
     m_bHalted = true;
     m_changed.notify_all();
-    m_changed.wait(lock, [this] { return !m_bEntering; });
+    m_changed.wait_for(lock, kSurelyBegun, [this] { return !m_bEntering; });
 }
 
 bool MediaStream::HasEnded()

@@ -42,7 +42,7 @@ public:
     bool HasEnded();
 
     /// Lets Halt() know that the calling thread's callback, if it is in one, has begun. Callbacks that close
-    /// their own or each other's streams would otherwise wait for ever.
+    /// their own or each other's streams would otherwise be held up.
     static void ConfirmCallback();
 
 private:
