@@ -437,7 +437,49 @@ public:
 
     // Extra module
 
+    int QueryForAreaInfo(int nTimeout);
+    int QueryDeviceAreaRelation(int nTimeout);
+    int UploadRelationChange(int nTimeout);
+    int AddAreaInfo(const Area_Info_t& area, const char arryDevId[][64], int nDevIdCount, char* szAreaId,
+                    int nAreaIdLen, int nTimeout);
+    int ModAreaInfo(const char* szAreaId, const Area_Info_t& area, int nTimeout);
+    int DelAreaInfo(const char* szAreaId, int nTimeout);
+    int AddAreaInDev(const char* szDevId, const char* szAreaId, int nAreaType);
+    int DelAreaInDev(const char* szDevId, const char* szAreaId);
+    int StartRecordWithTimeRet(const char* szCameraId, int64_t& startTime, int nStream, int nTimeout);
+    int StopRecordWithTimeRet(const char* szCameraId, int64_t& stopTime, int nTimeout);
+    int StartPlatformRecord(const char* szCameraId, orvex_encdev_stream_e streamType, int nTimeout);
+    int StopPlatformRecord(const char* szCameraId, int nTimeout);
+    /// These two need the GB/T 28181 module, which the instance does not fetch.
+    static int StartDeviceRecord() { return ORVEX_CORE_ERROR_WITHOUT_INIT; }
+    static int StopDeviceRecord() { return ORVEX_CORE_ERROR_WITHOUT_INIT; }
+    int RemoteDeviceSnap(const char* szCameraId, const char* szLocalPath);
+    int ClearDevAlarm(const std::string& cameraId, int nAlarmType, int nTimeout);
+    int SendSMSInfoToDev(const Send_SMS_Info_t& sms, int nTimeout);
+    int SendOSDInfoToDev(const Send_OSDInfo_t& osd, int nTimeout);
+    int SearchOSDInfo(const Search_History_OSDInfo_t& search, int nTimeout);
+    int OperateOSDTemplatInfo(const Ope_OSD_Templat_Info_t& info, int nTimeout);
+    int GetOSDTemplatInfo(int nTimeout);
+    int OpenIntrusionDetection(const std::string& cameraId, bool bFlag, int nTimeout);
+    int GetLastGpsStatus(char* szStatus, int nTimeout);
+    int GetLastGpsStatusXMLStrCount(int& nCount, int nTimeout);
+    int GetLastGpsStatusXMLStr(char* szStatus, int nCount);
+    int GetLastStationsInfo(int nLineId, char* szJson, int nTimeout);
+    int GetOwnLineInfo(char* szJson, int nTimeout);
+    int GetBusScheduleInfo(int64_t nBeginTime, int64_t nEndTime, const std::vector<int>& lineIds,
+                           char* szJson, int nTimeout);
+    int GetDeviceIDbyStopSectionandWay(const char* szSection, const char* szWay, char* szCameraId,
+                                       int nTimeout);
+
     // JSON channel, remote files and video sharing
+
+    int GeneralJsonTransport(const char* szJson, orvex_mdl_type_e mdltype, generaljson_trantype_e trantype,
+                             int nTimeout);
+    int SendJsonToCMS(const char* szJson, char* szJsonResult, int nTimeout);
+    int SendJsonToDMS(const char* szJson, const char* szDeviceId, char* szJsonResult, int nTimeout);
+    int SaveRemoteFile(const Save_File_Info& file, int nTimeout);
+    int ShareVideo(const ShareVideoInfo* pVideoInfo, int nVideoCount, const int* pUserId, int nUserCount,
+                   const char* szMsg, int nTimeout);
 
 private:
     // Life cycle
@@ -589,6 +631,12 @@ private:
     int ShowSource(const tagTvWallTaskScreenInfo& screen, const Set_TvWall_Screen_Window_Source_t& source,
                    int nTimeout, const tagQueryTvWallInfo* pQuery);
     tevo::DRef<PDllTvWallTask> m_pTVMatrixTask;
+
+    // Extra module and JSON channel
+    /// Await(); after a success the answer's text is copied whole into szJson.
+    int AwaitJson(int nSeq, char* szJson, int nTimeout);
+    /// Await(); unless the request was refused, nTime receives the answer's time or 0.
+    int AwaitRecordTime(int nSeq, int64_t& nTime, int nTimeout);
 
     // Switch tasks and favorites
     int RequestUserFile(const char* szName); // these two give the request's sequence

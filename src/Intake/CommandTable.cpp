@@ -18,6 +18,8 @@ CommandTable::CommandTable()
     AddDeviceCommands(*this);
     AddPersonCommands(*this);
     AddJsonCommands(*this);
+    AddExtraCommands(*this);
+    AddShareCommands(*this);
     AddRealCommands(*this);
     AddPlaybackCommands(*this);
     AddAlarmCommands(*this);

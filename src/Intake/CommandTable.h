@@ -65,6 +65,15 @@ void PlainAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 /// The same, with an error line when the queue is full.
 void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg);
 
+/// Keeps the answer's JSON as text for its caller, then wakes that caller.
+template <class Message>
+void JsonAck(Context& context, const Message& msg)
+{
+    if (msg.m_retVal == ORVEX_RET_SUCCESS)
+        context.store.SetJsonAnswer(msg.m_sequence, msg.rdata.toStyledString());
+    PlainAck(context, msg);
+}
+
 void AddSessionCommands(CommandTable& table);
 void AddPtzCommands(CommandTable& table);
 void AddCruiseCommands(CommandTable& table);
@@ -75,6 +84,8 @@ void AddOrgCommands(CommandTable& table);
 void AddDeviceCommands(CommandTable& table);
 void AddPersonCommands(CommandTable& table);
 void AddJsonCommands(CommandTable& table);
+void AddExtraCommands(CommandTable& table);
+void AddShareCommands(CommandTable& table);
 void AddRealCommands(CommandTable& table);
 void AddPlaybackCommands(CommandTable& table);
 void AddAlarmCommands(CommandTable& table);

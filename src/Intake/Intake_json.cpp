@@ -18,6 +18,17 @@ Json::Value WithRequestGroupId(const Orvex::GeneralJsonTransportMsg& msg)
     return answer;
 }
 
+// The caller of these two methods waits on the id inside its request, and the verdict is in the text.
+void MatchById(Context& context, const std::string& method, const Json::Value& answer,
+               PDLLGeneralJsonResult& result)
+{
+    const bool bDone = json::IsTrue(json::Member(answer, "result"));
+    result.m_nRet = bDone ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_JSON_RETURN_FALSE;
+    result.m_nSeq = json::AsInt(json::Member(answer, "id"));
+    if (bDone && method == "Cu.GetDeviceIDEX")
+        context.store.SetCameraIDbySeq(result.m_nSeq, json::AsText(json::Member(answer, "deviceID")));
+}
+
 void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg)
 {
     const std::string method = json::AsText(json::Member(msg.rdata, "method"));
@@ -26,6 +37,9 @@ void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg
     const Json::Value answer = WithRequestGroupId(msg);
     const auto pResult = WithHeader<PDLLGeneralJsonResult>(PDLL_MSG_JSON, msg);
     pResult->strJsonResult = answer.toStyledString();
+
+    if (method == "Cu.GetDeviceIDEX" || method == "Cu.IntrusionDetection")
+        MatchById(context, method, answer, *pResult);
 
     const Json::Value& params = json::Member(answer, "params");
     if (method == "User.getCurrentTime" && params.isObject())
@@ -45,6 +59,8 @@ void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg
 void AddJsonCommands(CommandTable& table)
 {
     table.Add({Orvex::ORVEX_CMD_GENERALJSONTRANSPORT}, OnJsonTransport);
+    table.Add({Orvex::ORVEX_CMD_JSON_SEND_TO_CMS, Orvex::ORVEX_CMD_JSON_SEND_TO_DMS},
+              JsonAck<Orvex::GeneralJsonTransportMsg>);
 }
 
 } // namespace intake

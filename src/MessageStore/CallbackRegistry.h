@@ -180,7 +180,38 @@ public:
 
     // Extra module
 
+    int SetDispitchInfoCallback(fORVEXDispitchInfoCallback fun, void* pUser)
+    {
+        return m_pDispitchInfoCB.Set(fun, pUser);
+    }
+    int SetBusScheduleStateCallback(fORVEXBusScheduleStateChangeCallback fun, void* pUser)
+    {
+        return m_pBusScheduleStateCB.Set(fun, pUser);
+    }
+    int SetBusScheduleInfoCallback(fORVEXBusScheduleChangeCallback fun, void* pUser)
+    {
+        return m_pBusScheduleCB.Set(fun, pUser);
+    }
+    int SetRemoteDeviceSnapCallback(fORVEXRemoteDeviceSnapCallback fun, void* pUser)
+    {
+        return m_pRemoteDeviceSnapCB.Set(fun, pUser);
+    }
+    int SetORVEX3GFloswInfoCallback(fORVEX3GFlowInfoCallback fun, void* pUser)
+    {
+        return m_3GFlowInfoCB.Set(fun, pUser);
+    }
+    int SetORVEXIssueCallback(fORVEXIssueCallback fun, void* pUser) { return m_pIssueCB.Set(fun, pUser); }
+
     // Remote files and video sharing
+
+    int SetOperatorRemoteFileCallback(fORVEXOperatorRemoteFileCallback fun, void* pUser)
+    {
+        return m_pRemoteFilCB.Set(fun, pUser);
+    }
+    int SetORVEXShareVideoCallback(fORVEXShareVideoCallback fun, void* pUser)
+    {
+        return m_pShareVideoCallbackCB.Set(fun, pUser);
+    }
 
 protected:
     // Session
@@ -240,6 +271,16 @@ protected:
     // Doors
 
     // Extra module
+    CallbackSlot<fORVEXDispitchInfoCallback> m_pDispitchInfoCB;
+    CallbackSlot<fORVEXBusScheduleStateChangeCallback> m_pBusScheduleStateCB;
+    CallbackSlot<fORVEXBusScheduleChangeCallback> m_pBusScheduleCB;
+    CallbackSlot<fORVEXRemoteDeviceSnapCallback> m_pRemoteDeviceSnapCB;
+    CallbackSlot<fORVEX3GFlowInfoCallback> m_3GFlowInfoCB;
+    CallbackSlot<fORVEXIssueCallback> m_pIssueCB;
+    CallbackSlot<fORVEXOSDTemplatCallback> m_pOSDTempCB; // nothing sets or fires these two
+    CallbackSlot<fORVEXHistoryOSDCallback> m_pHistoryOSDCB;
 
     // Remote files and video sharing
+    CallbackSlot<fORVEXOperatorRemoteFileCallback> m_pRemoteFilCB;
+    CallbackSlot<fORVEXShareVideoCallback> m_pShareVideoCallbackCB;
 };

@@ -16,6 +16,8 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
     RegisterTalkHandlers();
     RegisterCallHandlers();
     RegisterJsonHandlers();
+    RegisterExtraHandlers();
+    RegisterShareHandlers();
     RegisterRealHandlers();
     RegisterAlarmHandlers();
     RegisterAlarmHostHandlers();

@@ -9,16 +9,20 @@
 #include "MessageStore/CallbackRegistry.h"
 #include "MessageStore/CruiseStore.h"
 #include "MessageStore/DeviceStore.h"
+#include "MessageStore/ExtraStore.h"
 #include "MessageStore/FavoriteStore.h"
 #include "MessageStore/FtpStore.h"
+#include "MessageStore/JsonStore.h"
 #include "MessageStore/PDLLDefine.h"
-#include "MessageStore/PDLLDefine_bay.h"
 #include "MessageStore/PDLLDefine_alarm.h"
 #include "MessageStore/PDLLDefine_alarmhost.h"
 #include "MessageStore/PDLLDefine_call.h"
+#include "MessageStore/PDLLDefine_bay.h"
+#include "MessageStore/PDLLDefine_extra.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
 #include "MessageStore/PDLLDefine_org.h"
+#include "MessageStore/PDLLDefine_picture.h"
 #include "MessageStore/PDLLDefine_ptz.h"
 #include "MessageStore/PDLLDefine_real.h"
 #include "MessageStore/PDLLDefine_talk.h"
@@ -27,10 +31,12 @@
 #include "MessageStore/PtzStore.h"
 #include "MessageStore/PDLLDefine_picture.h"
 #include "MessageStore/PDLLDefine_real.h"
+#include "MessageStore/PDLLDefine_share.h"
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/PersonStore.h"
 #include "MessageStore/PictureService.h"
 #include "MessageStore/PictureStore.h"
+#include "MessageStore/PtzStore.h"
 #include "MessageStore/RecordLockStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
@@ -67,6 +73,8 @@ class CPDLLMessageQueue : public tevo::DRefObj,
                           public CruiseStore,
                           public PtzStore,
                           public FtpStore,
+                          public ExtraStore,
+                          public JsonStore,
                           public RecordLockStore,
                           public PictureStore,
                           public SessionStore,
@@ -191,7 +199,19 @@ private:
 
     // Extra module
 
+    void RegisterExtraHandlers();
+    void OnOrvexCallBackIssueInfo(PDLLIssueInfo& msg);
+    void OnOrvexCallBack3GFlowInfo(PDLLDev3GFlowInfo& msg);
+    void OnOrvexCallBackRemoteDeviceSnap(PDLLRemoteDeviceSnapResult& msg);
+    void OnOrvexCallbackBusScheduleChange(PDLLBusScheduleChange& msg);
+    void OnOrvexCallbackBusScheduleStateChange(PDLLBusScheduleStateChange& msg);
+    void OnOrvexCallbackDispitchInfo(PDLLNotifyDispatchInfo& msg);
+
     // Remote files and video sharing
+
+    void RegisterShareHandlers();
+    void OnOrvexCallBackRemoteFile(PDLLRemoteFileResult& msg);
+    void OnOrvexCallBackShareVideo(PDLLShareVideoInfo& msg);
 
     // Data
 

@@ -31,6 +31,7 @@ public:
 
     int GeneralJsonTransport(Json::Value& request, orvex_mdl_type_e server,
                              generaljson_trantype_e kind) override;
+    int GeneralJsonSendToCMS(const std::string& json) override;
 
     // Organisation, devices and persons
 
@@ -67,6 +68,11 @@ public:
     int GetServerInfo(server_type_info_e type) override;
 
     // Remote files and video sharing
+
+    int UploadRemoteFile(const char* szRemotePath, const char* szLocalPath) override;
+    int SaveUploadFileInfo(const char* pJson, int nLength) override;
+    int ShareVideo(const tagShareVideoInfo* pVideos, int nVideoCount, const int* pUserIds, int nUserCount,
+                   const char* szMsg) override;
 
 private:
     int SendLogin(Request request, const Login_Info_t& login);

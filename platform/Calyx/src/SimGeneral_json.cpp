@@ -1,7 +1,8 @@
 #include "SimGeneral.h"
 
-#include <Calyx/Json.h>
+#include "JsonServer.h"
 
+#include <json/reader.h>
 #include <json/writer.h>
 
 #include <ctime>
@@ -24,10 +25,30 @@ Json::Value AnswerTo(const Json::Value& request)
     const Json::Value& method = request["method"];
     if (method == "User.getCurrentTime")
         answer["params"]["timeStr"] = static_cast<Json::Int64>(std::time(nullptr));
+    if (method == "Cu.GetDeviceIDEX")
+        answer["deviceID"] = "1000001$1$0$0";
     return answer;
 }
 
 } // namespace
+
+void AnswerJsonText(const std::string& request, GeneralJsonTransportMsg& answer)
+{
+    answer.rdata["result"] = false;
+    try {
+        if (Json::Reader().parse(request, answer.sdata))
+            answer.rdata = AnswerTo(answer.sdata);
+    } catch (const Json::Exception&) {
+        // Nested too deeply.
+    }
+}
+
+int SimGeneral::GeneralJsonSendToCMS(const std::string& json)
+{
+    return Send<GeneralJsonTransportMsg>(
+        {"GeneralJsonSendToCMS", ORVEX_CMD_JSON_SEND_TO_CMS, {json}},
+        [&](GeneralJsonTransportMsg& answer) { AnswerJsonText(json, answer); });
+}
 
 int SimGeneral::GeneralJsonTransport(Json::Value& request, orvex_mdl_type_e server,
                                      generaljson_trantype_e kind)

@@ -1,4 +1,5 @@
 #include "Camera.h"
+#include "JsonServer.h"
 #include "Module.h"
 #include "Organisation.h"
 
@@ -252,6 +253,13 @@ public:
             [&](ChnlStatusNotifyMsg& answer) {
                 answer.vecChnlStatus = CameraStatuses(m_platform, szDeviceId);
             });
+    }
+
+    int GeneralJsonSendToDMS(const char* szJson, const char* szDeviceId) override
+    {
+        return Send<GeneralJsonTransportMsg>(
+            {"GeneralJsonSendToDMS", ORVEX_CMD_JSON_SEND_TO_DMS, {szJson, szDeviceId}},
+            [&](GeneralJsonTransportMsg& answer) { AnswerJsonText(szJson, answer); });
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <Calyx/PersonMessages.h>
 #include <Calyx/Picture.h>
 #include <Calyx/Session.h>
+#include <Calyx/Share.h>
 
 #include <json/forwards.h>
 
@@ -16,6 +17,7 @@ namespace Orvex {
 enum orvex_mdl_type_e : int
 {
     ORVEX_MDL_CMS = 1,
+    ORVEX_MDL_DMS = 3,
 };
 
 enum generaljson_trantype_e : int
@@ -47,6 +49,8 @@ public:
 
     virtual int GeneralJsonTransport(Json::Value& request, orvex_mdl_type_e server,
                                      generaljson_trantype_e kind) = 0;
+    /// Answered, like the above, with a GeneralJsonTransportMsg.
+    virtual int GeneralJsonSendToCMS(const std::string& json) = 0;
 
     // Organisation, devices and persons
 
@@ -90,6 +94,12 @@ public:
     virtual int GetServerInfo(server_type_info_e type) = 0;
 
     // Remote files and video sharing
+
+    /// Answered with an OperatorRemoteFileMsg.
+    virtual int UploadRemoteFile(const char* szRemotePath, const char* szLocalPath) = 0;
+    virtual int SaveUploadFileInfo(const char* pJson, int nLength) = 0;
+    virtual int ShareVideo(const tagShareVideoInfo* pVideos, int nVideoCount, const int* pUserIds,
+                           int nUserCount, const char* szMsg) = 0;
 };
 
 } // namespace Orvex

@@ -61,6 +61,8 @@ public:
     virtual int SetOSDInfo(const char* szChannelId, const OSDInfo& osd, int nAlign) = 0;
     /// The statuses of the recorder's channels 0 to nCount - 1 come as ORVEX_CMD_CHNL_STATUS_NOTIFY.
     virtual int QueryNVRChnlStatus(const char* szDeviceId, int nCount, bool bForce) = 0;
+    /// Answered with a GeneralJsonTransportMsg.
+    virtual int GeneralJsonSendToDMS(const char* szJson, const char* szDeviceId) = 0;
 };
 
 } // namespace Orvex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MessageStore/ResultStores.h"
+
+/// What the answers of the extra services leave behind. Those about bus lines are in the JsonStore.
+class ExtraStore
+{
+public:
+    void SetAreaId(int nSeq, std::string areaId) { m_mapAreaId.Put(nSeq, std::move(areaId)); }
+    std::string TakeAreaId(int nSeq) { return m_mapAreaId.Take(nSeq).value_or(""); }
+
+    void AddRecordOperateInfo(int nSeq, int64_t stCurTime) { m_mapRecordOperateTime.Put(nSeq, stCurTime); }
+    /// 0 when no answer brought a time.
+    int64_t TakeRecordOperateTime(int nSeq) { return m_mapRecordOperateTime.Take(nSeq).value_or(0); }
+
+    /// These two go by the id inside the JSON request.
+    void SetCameraIDbySeq(int nSeq, std::string cameraId)
+    {
+        m_mapCameraIDwithSeq.Put(nSeq, std::move(cameraId));
+    }
+    std::optional<std::string> TakeCameraIDbySeq(int nSeq) { return m_mapCameraIDwithSeq.Take(nSeq); }
+
+    /// Keeps the text for the caller who waits, and as the latest for GetLastGpsStatusXMLStr().
+    void SetLastGpsStatus(int nSeq, const std::string& status);
+    /// These two take the caller's own answer.
+    void GetLastGpsStatus(int nSeq, char* LastGpsStatus);
+    int GetLastGpsStatusXMLStrCount(int nSeq);
+    /// Copies the latest text into nCount bytes. 1009, with nothing written, when nCount is below its length.
+    int GetLastGpsStatusXMLStr(char* LastGpsStatus, int nCount) const;
+
+private:
+    AnswerStore<std::string> m_mapAreaId;
+    AnswerStore<int64_t> m_mapRecordOperateTime;
+    AnswerStore<std::string> m_mapCameraIDwithSeq;
+    AnswerStore<std::string> m_mapGpsStatus;
+    CurrentValue<std::string> m_pLastGpsStatus;
+};

@@ -1,0 +1,179 @@
+// What the calls hand back of their answers.
+
+#include "fixture/SdkTest.h"
+
+#include <Calyx/ExtraMessages.h>
+#include <Calyx/Json.h>
+
+namespace {
+
+using namespace Orvex;
+using ExtraAnswer = LoggedInTest;
+
+sim::Reaction JsonWith(const char* szKey, const Json::Value& value)
+{
+    return sim::AnswerWith<GeneralJsonTransportMsg>([=](auto& answer) { answer.rdata[szKey] = value; });
+}
+
+/// Puts a text into whichever kind of answer this is.
+void Mark(ORVEXCBMessage& answer, const std::string& text)
+{
+    if (auto* pArea = dynamic_cast<AddAreaMsg*>(&answer))
+        pArea->areaId = text;
+    else if (auto* pGps = dynamic_cast<AskForLastGpsStatusMsg*>(&answer))
+        pGps->status = text;
+    else if (auto* pBus = dynamic_cast<BusInfoMsg*>(&answer))
+        pBus->rdata["mark"] = text;
+    else
+        dynamic_cast<GeneralJsonTransportMsg&>(answer).rdata["deviceID"] = text;
+}
+
+// The first caller is woken only after a second answer of the same kind has been stored.
+TEST_F(ExtraAnswer, EachOfTwoCallersGetsItsOwn)
+{
+    constexpr int t = kPatience;
+    Area_Info_t area{};
+    const std::pair<const char*, std::function<int(char*)>> calls[] = {
+        {"AddAreaInfo", [&](char* out) { return ORVEX_AddAreaInfo(h, &area, nullptr, 0, out, 32, t); }},
+        {"AskForLastGpsStatus", [&](char* out) { return ORVEX_AskForLastGpsStatus(h, out, t); }},
+        {"GetLastStationsInfo", [&](char* out) { return ORVEX_GetLastStationsInfo(h, 1, out, t); }},
+        {"GetOwnLineInfo", [&](char* out) { return ORVEX_GetOwnLineInfo(h, out, t); }},
+        {"GetBusScheduleInfo",
+         [&](char* out) { return ORVEX_GetBusScheduleInfo(h, 1, 2, nullptr, 0, out, t); }},
+        {"GeneralJsonSendToCMS", [&](char* out) { return ORVEX_SendCammandToCMSByJson(h, "{}", out, t); }},
+        {"GeneralJsonSendToDMS",
+         [&](char* out) { return ORVEX_SendCammandToDMSByJson(h, "{}", "d", out, t); }},
+        {"GeneralJsonTransport",
+         [&](char* out) { return ORVEX_GetCameraIDbyStopSectionandWay(h, "", "", out, t); }},
+    };
+    const auto holdWorker = [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; };
+
+    for (const auto& row : calls) {
+        SCOPED_TRACE(row.first);
+        auto& gate = Keep<Gate>();
+        ORVEX_SetBusScheduleChangeCallback(h, holdWorker, &gate);
+        platform->Notify(ORVEX_FUNC_EXTRA_M,
+                         sim::MakeNotice<NotifyScheduleChangeMsg>(ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
+        gate.WaitUntilReached();
+
+        const auto start = [&](const char* szMark) {
+            const size_t nSent = Count(row.first);
+            platform->Script(row.first,
+                             sim::AnswerWith<ORVEXCBMessage>([=](auto& answer) { Mark(answer, szMark); }));
+            auto text = InBackground([&] {
+                char out[1024] = "";
+                EXPECT_EQ(row.second(out), 0);
+                return std::string(out);
+            });
+            platform->WaitForRequests(row.first, nSent + 1);
+            return text;
+        };
+        auto first = start("first");
+        auto second = start("second");
+        platform->Flush();
+        gate.Open();
+
+        EXPECT_THAT(first.get(), testing::HasSubstr("first"));
+        EXPECT_THAT(second.get(), testing::HasSubstr("second"));
+    }
+}
+
+TEST_F(ExtraAnswer, AreaIdIsCutToItsBuffer)
+{
+    Area_Info_t area{};
+    char szId[8] = "-------";
+    EXPECT_EQ(ORVEX_AddAreaInfo(h, &area, nullptr, 0, szId, 4, kPatience), 0);
+    EXPECT_EQ(std::string(szId, 7), std::string("are\0---", 7));
+}
+
+TEST_F(ExtraAnswer, RecordTimeIsWrittenOnceTheRequestIsSent)
+{
+    const auto at = [](int64_t nTime, int nResult) {
+        return sim::AnswerWith<RecordOperateMsg>([=](auto& answer) {
+            answer.stCurTime = nTime;
+            answer.m_retVal = nResult;
+        });
+    };
+    const std::tuple<sim::Reaction, int, int64_t> cases[] = {
+        {at(5000000000, 0), 0, 5000000000},
+        {at(77, 1000400), 1000400, 77},
+        {sim::StaySilent(), 1010, 0},
+        {sim::Refuse(), 1011, -1},
+    };
+    for (const auto& [reaction, nResult, nTime] : cases) {
+        const int nTimeout = nResult == 1010 ? kBrief : kPatience;
+        int64_t nStart = -1, nStop = -1;
+        platform->Script("StartRecord", reaction);
+        platform->Script("StopRecord", reaction);
+        EXPECT_EQ(ORVEX_StartRecordWithTimeRet(h, "c", nStart, ORVEX_CORE_STREAMTYPE_MAIN, nTimeout),
+                  nResult);
+        EXPECT_EQ(ORVEX_StopRecordWithTimeRet(h, "c", nStop, nTimeout), nResult);
+        EXPECT_EQ(nStart, nTime);
+        EXPECT_EQ(nStop, nTime);
+    }
+}
+
+TEST_F(ExtraAnswer, GpsStatusNeverPassesTheCallersCount)
+{
+    platform->Script("AskForLastGpsStatus",
+                     sim::AnswerWith<ORVEXCBMessage>([](auto& answer) { Mark(answer, "0123456789"); }));
+    platform->Script("AskForLastGpsStatus", sim::Fail(1000400));
+    int nLength = 0;
+    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStrCount(h, &nLength, kPatience), 0);
+    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStrCount(h, &nLength, kPatience), 1000400); // and changes nothing
+    EXPECT_EQ(nLength, 10);
+
+    for (const auto& [nCount, nResult, szText] :
+         {std::tuple(9, 1009, "-"), std::tuple(10, 0, "012345678"), std::tuple(11, 0, "0123456789")}) {
+        char out[16] = "-";
+        EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStr(h, out, nCount), nResult);
+        EXPECT_STREQ(out, szText);
+    }
+}
+
+TEST_F(ExtraAnswer, JsonServicesGoByTheResultAndIdInTheText)
+{
+    const std::tuple<sim::Reaction, int, std::string> cases[] = {
+        {JsonWith("deviceID", std::string(100, 'c')), 0, std::string(63, 'c')},
+        {JsonWith("deviceID", Json::arrayValue), 0, ""},
+        {JsonWith("result", false), 1009002, "-"},
+        {JsonWith("result", Json::objectValue), 1009002, "-"},
+        {JsonWith("id", 999999), 1010, "-"},
+        {JsonWith("id", Json::arrayValue), 1010, "-"},
+        {JsonWith("method", "Cu.IntrusionDetection"), 1017, "-"},
+    };
+    for (const auto& [reaction, nResult, camera] : cases) {
+        char szCamera[64] = "-";
+        platform->Script("GeneralJsonTransport", reaction);
+        EXPECT_EQ(
+            ORVEX_GetCameraIDbyStopSectionandWay(h, "s", "w", szCamera, nResult == 1010 ? kBrief : kPatience),
+            nResult);
+        EXPECT_EQ(szCamera, camera);
+    }
+
+    platform->Script("GeneralJsonTransport", JsonWith("result", false));
+    EXPECT_EQ(ORVEX_OpenIntrusionDetection(h, "d$1$0$0", true, kPatience), 1009002);
+}
+
+TEST_F(ExtraAnswer, PassThroughHandsOnlySuccessesToBothCallbacks)
+{
+    auto& calls = Keep<Calls>();
+    ORVEX_SetGeneralJsonTransportCallback(h, Calls::Record, nullptr);
+    ORVEX_SetGeneralJsonTransportCallbackEx(h, Calls::Record, &calls); // its user pointer serves both
+    const auto send = [&] {
+        return ORVEX_GeneralJsonTransport(h, R"({"method":"m","params":{"GroupID":7}})", ORVEX_MDL_CMS,
+                                          GENERALJSON_TRAN_REQUEST, kPatience);
+    };
+    platform->Script("GeneralJsonTransport", sim::Fail(1000400));
+    EXPECT_EQ(send(), 1000400);
+    EXPECT_EQ(send(), 0);
+
+    Json::Value answer;
+    answer["method"] = "m";
+    answer["result"] = true;
+    answer["params"]["GroupID"] = 7;
+    const std::string text = answer.toStyledString();
+    EXPECT_THAT(calls.Wait(2), testing::ElementsAre(Args{h, text}, Args{h, text, text.size()}));
+}
+
+} // namespace
