@@ -13,11 +13,29 @@ pugi::xml_node BeginDocument(pugi::xml_document& document)
     return document.append_child("Organization");
 }
 
-std::string Print(const pugi::xml_document& document)
+std::string Print(pugi::xml_node node, unsigned int nDepth = 0)
 {
     tevo::pugi::xml_string_writer writer;
-    document.print(writer, "\t", pugi::format_indent, pugi::encoding_auto);
+    node.print(writer, "\t", pugi::format_indent, pugi::encoding_auto, nDepth);
     return std::move(writer.m_result);
+}
+
+std::vector<const Orvex::tagAllDeviceInfo*> ChooseDevices(const CGroupXmlParse::DeviceMap& mapDevIdToDevInfo,
+                                                          const DGP_CORE::DeviceIdSlot* szDevicesId = nullptr,
+                                                          int nDevicesCount = 0)
+{
+    std::vector<const Orvex::tagAllDeviceInfo*> devices;
+    if (!szDevicesId || nDevicesCount <= 0) {
+        for (const auto& [strDevId, device] : mapDevIdToDevInfo)
+            devices.push_back(&device);
+        return devices;
+    }
+    for (int i = 0; i < nDevicesCount; ++i) {
+        const auto it = mapDevIdToDevInfo.find(TextOf(szDevicesId[i]));
+        if (it != mapDevIdToDevInfo.end())
+            devices.push_back(&it->second);
+    }
+    return devices;
 }
 
 } // namespace
@@ -28,10 +46,9 @@ int CGroupXmlParse::ToStream(const Orvex::tagAllOrgInfo* pAllOrgInfo, const Devi
     if (!pAllOrgInfo)
         return -1;
     pugi::xml_document document;
-    const pugi::xml_node root = BeginDocument(document);
+    pugi::xml_node root = BeginDocument(document);
     DepPacketXml(*pAllOrgInfo, root);
-    DevPacketXml(mapDevIdToDevInfo, root);
-    outStr = Print(document);
+    outStr = PrintWithDevices(root.append_child("Devices"), ChooseDevices(mapDevIdToDevInfo));
     return 0;
 }
 
@@ -50,8 +67,9 @@ int CGroupXmlParse::ToDevInfoStream(const DeviceMap& mapDevIdToDevInfo,
                                     std::string& outStr)
 {
     pugi::xml_document document;
-    DevPacketXml(mapDevIdToDevInfo, szDevicesId, nDevicesCount, BeginDocument(document));
-    outStr = Print(document);
+    // Readers of this document expect the list to be named like its entries.
+    const pugi::xml_node list = BeginDocument(document).append_child("Device");
+    outStr = PrintWithDevices(list, ChooseDevices(mapDevIdToDevInfo, szDevicesId, nDevicesCount));
     return 0;
 }
 
@@ -78,27 +96,31 @@ void CGroupXmlParse::DepPacketXml(const Orvex::tagAllOrgInfo& department, pugi::
         DepPacketXml(child, element);
 }
 
-void CGroupXmlParse::DevPacketXml(const DeviceMap& mapDevIdToDevInfo, pugi::xml_node node)
+// As nodes the devices take three times the memory of their text, so only one at a time is in the document.
+std::string CGroupXmlParse::PrintWithDevices(pugi::xml_node list,
+                                             const std::vector<const Orvex::tagAllDeviceInfo*>& devices)
 {
-    const pugi::xml_node list = node.append_child("Devices");
-    for (const auto& [strDevId, device] : mapDevIdToDevInfo)
-        DevPacketXml(device, list);
-}
+    constexpr unsigned int kDeviceDepth = 2;
+    if (devices.empty())
+        return Print(list.root());
 
-void CGroupXmlParse::DevPacketXml(const DeviceMap& mapDevIdToDevInfo,
-                                  const DGP_CORE::DeviceIdSlot* szDevicesId, int nDevicesCount,
-                                  pugi::xml_node node)
-{
-    // Readers of this document expect the list to be named like its entries.
-    const pugi::xml_node list = node.append_child("Device");
-    if (!szDevicesId || nDevicesCount <= 0) {
-        for (const auto& [strDevId, device] : mapDevIdToDevInfo)
-            DevPacketXml(device, list);
-        return;
+    const std::string placeholder = Print(list.append_child("Device"), kDeviceDepth);
+    const std::string frame = Print(list.root());
+    const size_t nGap = frame.rfind(placeholder);
+
+    std::vector<std::string> pieces;
+    size_t nLength = frame.size();
+    for (const Orvex::tagAllDeviceInfo* pDevice : devices) {
+        pugi::xml_document scratch;
+        DevPacketXml(*pDevice, scratch);
+        nLength += pieces.emplace_back(Print(scratch.first_child(), kDeviceDepth)).size();
     }
-    for (int i = 0; i < nDevicesCount; ++i) {
-        const auto it = mapDevIdToDevInfo.find(TextOf(szDevicesId[i]));
-        if (it != mapDevIdToDevInfo.end())
-            DevPacketXml(it->second, list);
-    }
+
+    std::string text;
+    text.reserve(nLength);
+    text.append(frame, 0, nGap);
+    for (const std::string& piece : pieces)
+        text += piece;
+    text.append(frame, nGap + placeholder.size());
+    return text;
 }

@@ -31,11 +31,12 @@ public:
                                int nDevicesCount, std::string& outStr);
 
 private:
+    /// The text of the document that `list` ends, with these devices as that element's children.
+    static std::string PrintWithDevices(pugi::xml_node list,
+                                        const std::vector<const Orvex::tagAllDeviceInfo*>& devices);
+
     // Each appends its elements to `node`.
     static void DepPacketXml(const Orvex::tagAllOrgInfo& department, pugi::xml_node node);
     static void DevPacketXml(const Orvex::tagAllDeviceInfo& entry, pugi::xml_node node);
-    static void DevPacketXml(const DeviceMap& mapDevIdToDevInfo, pugi::xml_node node);
-    static void DevPacketXml(const DeviceMap& mapDevIdToDevInfo, const DGP_CORE::DeviceIdSlot* szDevicesId,
-                             int nDevicesCount, pugi::xml_node node);
     static void UintPacketXml(const Orvex::tagGroupChannelInfo& channels, pugi::xml_node node);
 };

@@ -15,7 +15,8 @@ TEST_F(TreeLoad, HandsTheXmlOutAtExactlyTheReportedLength)
 
     std::string kept(nLen + 1, '#');
     ASSERT_EQ(ORVEX_GetDGroupStr(h, kept.data(), nLen, 0), 0);
-    EXPECT_THAT(kept, testing::EndsWith("</Organization>\n#"));
+    EXPECT_THAT(kept, HasSubstr("\n\t</Department>\n\t<Devices>\n\t\t<Device id=\"1000001\""));
+    EXPECT_THAT(kept, testing::EndsWith("\n\t\t</Device>\n\t</Devices>\n</Organization>\n#"));
     EXPECT_THAT(kept, HasSubstr(R"(<Channel id="1000001$1$0$3" name="Basement")"));
 
     std::string again(nLen + 1, '#');
