@@ -42,13 +42,25 @@ int SortValueIn(const Orvex::tagAllOrgInfo& department, const Orvex::SortInfoMap
     return it != sortMap.end() ? it->second : 0;
 }
 
+/// A large tree does not fit the processor's caches, and a walk then spends its time waiting for memory.
+/// Departments mostly list a device's cameras in order, so the next one can be on its way meanwhile.
+void Prefetch(const Orvex::tagEncChannelInfo& camera)
+{
+    constexpr size_t kCacheLine = 64;
+    for (size_t nOffset = 0; nOffset < sizeof camera; nOffset += kCacheLine)
+        __builtin_prefetch(reinterpret_cast<const char*>(&camera) + nOffset);
+}
+
 template <class Channel>
 const Orvex::tagEncChannelInfo* FindChannelInfo(const std::vector<Channel>& vecChannelInfo,
                                                 const std::string& strChnlId)
 {
     for (const Channel& channel : vecChannelInfo) {
-        if (channel.sChnlID == strChnlId)
-            return &channel;
+        if (channel.sChnlID != strChnlId)
+            continue;
+        if (&channel != &vecChannelInfo.back())
+            Prefetch(*(&channel + 1));
+        return &channel;
     }
     return nullptr;
 }
