@@ -142,8 +142,7 @@ typedef int32_t (*fORVEXDeviceChangeCallback)(int32_t nPDLLHandle, uint32_t nCha
 /// The tree or the user's rights have changed; one call for each notice. Runs on the instance's worker
 /// thread.
 /// @param nChangeType an orvex_org_change_type_e
-/// @param szOrgCode for the types 4 to 6 the organisations' codes joined by '|', else empty; valid during the
-/// call
+/// @param szOrgCode valid during the call: for the types 4 to 6 the codes joined by '|', else empty
 typedef int32_t (*fORVEXOrgDevChangeNewCallback)(int32_t nPDLLHandle, uint32_t nChangeType,
                                                  const char* szOrgCode, void* pUserParam);
 

@@ -58,10 +58,13 @@ bool WaitTable::SetEventBySeq(int nSeq, int nRet)
 {
     Lock lock(m_mtxVecEvent);
     const std::shared_ptr<EventInfo> pRecord = GetEventInfoBySeq(nSeq);
-    if (pRecord && !pRecord->m_nRet)
+    if (pRecord && !pRecord->m_nRet) {
         Wake(lock, pRecord, nRet);
-    else if (!pRecord && nSeq >= 0)
-        m_earlyAnswers.Put(nSeq, nRet);
+    } else if (!pRecord && nSeq >= 0) {
+        // A tree load is answered twice, and the second answer's success must not hide that the first failed.
+        if (nRet != ORVEX_RET_SUCCESS || !m_earlyAnswers.Get(nSeq))
+            m_earlyAnswers.Put(nSeq, nRet);
+    }
     return pRecord != nullptr;
 }
 

@@ -85,6 +85,26 @@ TEST_F(TreeLoad, AFailedLoadReportsNoLengthAndLeavesTheTree)
     }
 }
 
+TEST_F(TreeLoad, AFailedTreeFailsTheLoadAlsoWhenBothAnswersComeBeforeTheWait)
+{
+    int32_t nSeq = 0;
+    ASSERT_EQ(ORVEX_MakeSequence(h, nSeq), 0);
+    constexpr int kRequestsBeforeTheLoad = 2; // the FTP path, and Sync()
+    Orvex::GetAllOrgMsg tree;
+    tree.m_cmd = Orvex::ORVEX_CMD_MESSAGE_GET_ALL_ORG_TREE;
+    tree.m_sequence = nSeq + kRequestsBeforeTheLoad + 1;
+    tree.m_retVal = 12;
+    platform->Deliver(Orvex::ORVEX_FUNC_GENERAL, tree);
+    Notice(Orvex::ORVEX_CMD_GET_GROUP, [&](auto& msg) {
+        msg.m_msgType = Orvex::ORVEX_MSG_RESPONSE;
+        msg.m_sequence = tree.m_sequence;
+    });
+
+    platform->Script("GetGroup", sim::StaySilent());
+    int32_t nLen = 0;
+    EXPECT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kBrief), 12);
+}
+
 TEST_F(TreeLoad, TheWholeLoadClearsFirstAndALateTreeIsStillStored)
 {
     platform->Script("GetGroup", sim::Hold());

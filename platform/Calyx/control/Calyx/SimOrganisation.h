@@ -6,11 +6,10 @@
 /// The organisation of the simulated site. Unless it is replaced, it is:
 ///
 ///     001 Headquarters
-///         001001 Main building    1000001 recorder: cameras $1$0$0 to $1$0$3 (the last offline), input
-///         $3$0$0
-///             001001001 Lobby     1000002 dome camera $1$0$0; 1000004 door controller $7$0$0
-///             001001002 Control room   1000003 decoder, channels $2$0$0 to $2$0$7
-///         001002 Car park         1000005 checkpoint camera $1$0$0
+///         001001 Main building          1000001 recorder: $1$0$0 to $1$0$3 (that one offline), $3$0$0
+///             001001001 Lobby           1000002 dome camera: $1$0$0; 1000004 door controller: $7$0$0
+///             001001002 Control room    1000003 decoder: $2$0$0 to $2$0$7
+///         001002 Car park               1000005 checkpoint camera: $1$0$0
 ///
 /// Each department also lists the cameras of its devices as member channels. A department's organisation id
 /// is "org" and its coding. Device 100000n has its own address at 192.0.2.n, port 37000, and the site code n.
