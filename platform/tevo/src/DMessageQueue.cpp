@@ -3,6 +3,20 @@
 #include <tevo/Contain.h>
 
 namespace tevo {
+namespace {
+
+constexpr size_t kTrimAfter = 1024; // handled messages
+
+// A deque keeps the index of its longest backlog for good, so after a burst it is replaced by a new one.
+bool TrimIfEmpty(std::mutex& mutex, std::deque<DRef<DMessage>>& messages)
+{
+    const std::lock_guard lock(mutex);
+    if (messages.empty())
+        Contain("the trimming of a queue", [&] { std::deque<DRef<DMessage>>().swap(messages); });
+    return messages.empty();
+}
+
+} // namespace
 
 DMessageQueue::~DMessageQueue()
 {
@@ -17,8 +31,12 @@ int DMessageQueue::Start()
     m_bStopping = false;
     Contain("the start of a worker", [this] {
         m_worker = std::thread([this] {
-            while (const DRef<DMessage> pMsg = WaitForMessage())
+            size_t nHandled = 0;
+            while (const DRef<DMessage> pMsg = WaitForMessage()) {
                 Contain("a message handler", [&] { processMsg(pMsg.get()); });
+                if (++nHandled >= kTrimAfter && TrimIfEmpty(m_mutex, m_messages))
+                    nHandled = 0;
+            }
         });
     });
     return m_worker.joinable() ? 0 : -1;
