@@ -21,19 +21,7 @@ int32_t ORVEX_Create(orvex_sdk_type_e nType, int32_t& nPDLLHandle)
 
 int32_t ORVEX_Destroy(int32_t nPDLLHandle)
 {
-    if (const int nRet = WithInstance(nPDLLHandle, [](CPDLLOrvex&) { return ORVEX_RET_SUCCESS; }))
-        return nRet;
-    TEVO_LOG_INFO("ORVEX_Destroy After GetPDLLOrvex");
-
-    const int nRet = ResultOf(__func__, [&] {
-        const WaitPermit permit(nPDLLHandle);
-        if (!permit)
-            return ORVEX_CORE_ERROR_UINIT_FAIL;
-        return DeletePDLLOrvex(nPDLLHandle) ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_INVALID_HANDLE;
-    });
-    if (nRet == ORVEX_RET_SUCCESS)
-        TEVO_LOG_INFO("ORVEX_Destroy After pPDllOrvex->UnInit");
-    return nRet;
+    return ResultOf(__func__, [&] { return DeletePDLLOrvex(nPDLLHandle); });
 }
 
 int32_t ORVEX_SetLog(int32_t nPDLLHandle, orvex_log_level_e nLevel, const char* szFilename, bool bScreen,

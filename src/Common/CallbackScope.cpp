@@ -46,10 +46,16 @@ WaitPermit::~WaitPermit()
     *ppLink = m_pNext;
 }
 
-// The granted permits never form a cycle, so the recursion ends.
-bool WaitPermit::WouldWaitForThisThread(CallbackScope::Owner awaited) const
+bool WaitPermit::IsAvailable(CallbackScope::Owner awaited)
 {
-    if (CallbackScope::Contains(m_pScopes, awaited))
+    const std::lock_guard lock(g_mtxPermits);
+    return !WouldWaitForThisThread(awaited);
+}
+
+// The granted permits never form a cycle, so the recursion ends.
+bool WaitPermit::WouldWaitForThisThread(CallbackScope::Owner awaited)
+{
+    if (CallbackScope::IsInside(awaited))
         return true;
     for (const WaitPermit* pOther = g_pPermits; pOther; pOther = pOther->m_pNext) {
         if (CallbackScope::Contains(pOther->m_pScopes, awaited) && WouldWaitForThisThread(pOther->m_awaited))

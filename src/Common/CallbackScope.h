@@ -50,8 +50,12 @@ public:
 
     explicit operator bool() const { return m_bGranted; }
 
+    /// Whether a permit would be granted now. Others rely on its holder really waiting, so a thread that may
+    /// yet turn back asks this first.
+    static bool IsAvailable(CallbackScope::Owner awaited);
+
 private:
-    bool WouldWaitForThisThread(CallbackScope::Owner awaited) const;
+    static bool WouldWaitForThisThread(CallbackScope::Owner awaited);
 
     const CallbackScope::Owner m_awaited;
     const CallbackScope* const m_pScopes = CallbackScope::t_pInnermost;

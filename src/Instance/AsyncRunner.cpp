@@ -6,9 +6,11 @@
 
 int AsyncRunner::Restart(const std::function<int()>& send, std::function<void(int nSeq)> finish)
 {
-    const WaitPermit permit(this);
-    const int nSeq = permit ? send() : -1;
+    const int nSeq = WaitPermit::IsAvailable(this) ? send() : -1;
     if (nSeq < 0)
+        return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+    const WaitPermit permit(this);
+    if (!permit)
         return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
 
     const tevo::DMutexGuard guard(m_mutex);

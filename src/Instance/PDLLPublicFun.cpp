@@ -64,17 +64,24 @@ void InsertPDLLOrvex(int nPDLLHandle, std::unique_ptr<CPDLLOrvex> pInstance)
         entry->second.pInstance = std::move(pInstance);
 }
 
-bool DeletePDLLOrvex(int nPDLLHandle)
+int DeletePDLLOrvex(int nPDLLHandle)
 {
     HandleTable& table = Table();
     std::unique_lock lock(table.mutex);
-    const auto node = table.entries.extract(nPDLLHandle);
-    if (!node)
-        return false;
+    const auto found = table.entries.find(nPDLLHandle);
+    if (found == table.entries.end())
+        return ORVEX_CORE_ERROR_INVALID_HANDLE;
+    const WaitPermit permit(nPDLLHandle);
+    if (!permit)
+        return ORVEX_CORE_ERROR_UINIT_FAIL;
+
+    const auto node = table.entries.extract(found);
     HandleEntry& entry = node.mapped();
     entry.idle.wait(lock, [&] { return entry.nLeases == 0; });
     lock.unlock();
 
+    TEVO_LOG_INFO("ORVEX_Destroy After GetPDLLOrvex");
     entry.pInstance.reset();
-    return true;
+    TEVO_LOG_INFO("ORVEX_Destroy After pPDllOrvex->UnInit");
+    return ORVEX_RET_SUCCESS;
 }

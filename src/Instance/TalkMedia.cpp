@@ -14,38 +14,38 @@ void Deliver(MediaReceiver receiver, int nPDLLHandle, const MediaBlock& block)
 
 void MediaRegistry::Register(uint32_t nSession, MediaReceiver receiver)
 {
-    const MediaLock::Guard guard(m_mtxMediaDataCB);
+    const CallbackLock::Guard guard(m_mtxMediaDataCB);
     m_mapMediaDataCB[nSession] = receiver;
 }
 
 void MediaRegistry::Remove(uint32_t nSession)
 {
-    const MediaLock::Guard guard(m_mtxMediaDataCB);
+    const CallbackLock::Guard guard(m_mtxMediaDataCB);
     m_mapMediaDataCB.erase(nSession);
 }
 
 void MediaRegistry::Forward(int nPDLLHandle, const MediaBlock& block)
 {
-    const MediaLock::Guard guard(m_mtxMediaDataCB);
+    const CallbackLock::Guard guard(m_mtxMediaDataCB);
     if (const auto found = m_mapMediaDataCB.find(block.nSeq); found != m_mapMediaDataCB.end())
         Deliver(found->second, nPDLLHandle, block);
 }
 
 void CallMediaSlot::Set(MediaReceiver receiver)
 {
-    const MediaLock::Guard guard(m_mtxReceiver);
+    const CallbackLock::Guard guard(m_mtxReceiver);
     m_receiver = receiver;
 }
 
 void CallMediaSlot::MarkEnded(int nCallSeq)
 {
-    const MediaLock::Guard guard(m_mtxReceiver);
+    const CallbackLock::Guard guard(m_mtxReceiver);
     m_endedCalls.Put(nCallSeq, true);
 }
 
 void CallMediaSlot::Forward(int nPDLLHandle, const MediaBlock& block)
 {
-    const MediaLock::Guard guard(m_mtxReceiver);
+    const CallbackLock::Guard guard(m_mtxReceiver);
     if (!m_endedCalls.Get(block.nSeq))
         Deliver(m_receiver, nPDLLHandle, block);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/CallbackLock.h"
 #include "MessageStore/ResultStores.h"
-#include "RealStream/MediaLock.h"
 
 #include <Calyx/FuncBase.h>
 #include <orvex/define/talk.h>
@@ -41,7 +41,7 @@ public:
     void Forward(int nPDLLHandle, const MediaBlock& block);
 
 private:
-    MediaLock m_mtxMediaDataCB;
+    CallbackLock m_mtxMediaDataCB;
     std::map<uint32_t, MediaReceiver> m_mapMediaDataCB;
 };
 
@@ -59,7 +59,7 @@ public:
     void Forward(int nPDLLHandle, const MediaBlock& block);
 
 private:
-    MediaLock m_mtxReceiver;
+    CallbackLock m_mtxReceiver;
     MediaReceiver m_receiver;
     KeyedStore<int, bool> m_endedCalls;
 };

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Common/CallbackScope.h"
+#include "Common/CallbackLock.h"
 
 #include <orvex/ORVEX_Core_Error.h>
-#include <tevo/DMutex.h>
 
 /// An application callback with its user pointer.
 ///
-/// The mutex is held while the callback runs, so once a setter has returned the old pair is neither running
-/// on another thread nor called again. It is recursive: a callback may replace itself.
+/// The lock is held while the callback runs, so once a setter has returned the old pair is not called again.
+/// Nor is it still running, unless it is that setter's caller or is waiting for it.
 template <class Function>
 class CallbackSlot
 {
@@ -22,7 +21,7 @@ public:
     /// A null function switches the delivery off.
     int SetOrClear(Function pFun, void* pUser)
     {
-        const tevo::DMutexGuard guard(m_mutex);
+        const CallbackLock::Guard guard(m_lock);
         m_pFun = pFun;
         m_pUser = pUser;
         return ORVEX_RET_SUCCESS;
@@ -30,7 +29,7 @@ public:
 
     bool IsSet() const
     {
-        const tevo::DMutexGuard guard(m_mutex);
+        const CallbackLock::Guard guard(m_lock);
         return m_pFun != nullptr;
     }
 
@@ -38,16 +37,16 @@ public:
     template <class... Args>
     void Fire(int nPDLLHandle, Args... args) const
     {
-        const tevo::DMutexGuard guard(m_mutex);
+        const CallbackLock::Guard guard(m_lock);
         if (m_pFun)
             CallApplication(m_pFun, nPDLLHandle, args..., m_pUser);
     }
 
     /// Keeps the setters out across several steps.
-    [[nodiscard]] tevo::DMutexGuard Hold() const { return tevo::DMutexGuard(m_mutex); }
+    [[nodiscard]] CallbackLock::Guard Hold() const { return CallbackLock::Guard(m_lock); }
 
 private:
-    mutable tevo::DMutex m_mutex;
+    mutable CallbackLock m_lock;
     Function m_pFun = nullptr;
     void* m_pUser = nullptr;
 };

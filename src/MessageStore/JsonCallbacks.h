@@ -6,7 +6,7 @@
 
 #include <string>
 
-/// The plain and the extended JSON callback. Unlike all others they share one user pointer and one mutex.
+/// The plain and the extended JSON callback. Unlike all others they share one user pointer and one lock.
 class JsonCallbacks
 {
 public:
@@ -18,7 +18,7 @@ public:
 
     void Fire(int nPDLLHandle, const std::string& text) const
     {
-        const tevo::DMutexGuard guard(m_mutex);
+        const CallbackLock::Guard guard(m_lock);
         if (m_pPlain)
             CallApplication(m_pPlain, nPDLLHandle, text.c_str(), m_pUser);
         if (m_pExtended)
@@ -31,13 +31,13 @@ private:
     {
         if (!pFun)
             return ORVEX_CORE_ERROR_INVALID_PARAM;
-        const tevo::DMutexGuard guard(m_mutex);
+        const CallbackLock::Guard guard(m_lock);
         pSlot = pFun;
         m_pUser = pUser;
         return ORVEX_RET_SUCCESS;
     }
 
-    mutable tevo::DMutex m_mutex;
+    mutable CallbackLock m_lock;
     fORVEXGeneralJsonTransportCallback m_pPlain = nullptr;
     fORVEXGeneralJsonTransportCallbackEx m_pExtended = nullptr;
     void* m_pUser = nullptr;

@@ -16,8 +16,8 @@
 #include "MessageStore/PDLLDefine.h"
 #include "MessageStore/PDLLDefine_alarm.h"
 #include "MessageStore/PDLLDefine_alarmhost.h"
-#include "MessageStore/PDLLDefine_call.h"
 #include "MessageStore/PDLLDefine_bay.h"
+#include "MessageStore/PDLLDefine_call.h"
 #include "MessageStore/PDLLDefine_extra.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
@@ -25,13 +25,8 @@
 #include "MessageStore/PDLLDefine_picture.h"
 #include "MessageStore/PDLLDefine_ptz.h"
 #include "MessageStore/PDLLDefine_real.h"
-#include "MessageStore/PDLLDefine_talk.h"
-#include "MessageStore/PDLLTimerHandler.h"
-#include "MessageStore/PersonStore.h"
-#include "MessageStore/PtzStore.h"
-#include "MessageStore/PDLLDefine_picture.h"
-#include "MessageStore/PDLLDefine_real.h"
 #include "MessageStore/PDLLDefine_share.h"
+#include "MessageStore/PDLLDefine_talk.h"
 #include "MessageStore/PDLLTimerHandler.h"
 #include "MessageStore/PersonStore.h"
 #include "MessageStore/PictureService.h"
@@ -43,6 +38,8 @@
 #include "MessageStore/TalkStore.h"
 #include "MessageStore/TvWallStore.h"
 #include "MessageStore/WaitTable.h"
+
+#include <tevo/DMutex.h>
 
 class CGroupData;
 

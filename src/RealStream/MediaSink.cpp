@@ -1,8 +1,8 @@
 #include "RealStream/MediaSink.h"
 
+#include "Common/CallbackLock.h"
 #include "Common/CallbackScope.h"
 #include "Common/Text.h"
-#include "RealStream/MediaLock.h"
 #include "RealStream/TicketPool.h"
 
 #include <Fluvia/Fluvia.h>
@@ -24,7 +24,7 @@ public:
         if (nTicket == 0)
             return;
         Port& port = Pool()[nTicket];
-        const MediaLock::Guard guard(port.m_lockMediaData);
+        const CallbackLock::Guard guard(port.m_lockMediaData);
         if (port.m_nTicket != nTicket)
             return;
         work(port, guard);
@@ -103,7 +103,7 @@ private:
         if (!pUser)
             return -1;
         tevo::Contain("a stream's media path", [&] {
-            Enter(reinterpret_cast<uintptr_t>(pUser), [&](Port& port, const MediaLock::Guard&) {
+            Enter(reinterpret_cast<uintptr_t>(pUser), [&](Port& port, const CallbackLock::Guard&) {
                 if (port.m_pSinkToBegin && !port.m_pSinkToBegin->Begin(nSeq))
                     return;
                 port.m_pSinkToBegin = nullptr;
@@ -116,7 +116,7 @@ private:
     static void FXPacketsCallback(unsigned char* pData, int nLen, void* pUser)
     {
         Port& port = *static_cast<Port*>(pUser);
-        const MediaLock::Guard guard(port.m_lockMediaData);
+        const CallbackLock::Guard guard(port.m_lockMediaData);
         if (port.m_nTicket != 0 && port.m_fxInfo)
             DeliverConverted(*port.m_fxInfo, port.m_iPDLLHandle, pData, nLen, port.m_target.pUser);
     }
@@ -142,7 +142,7 @@ private:
         Pool().Return(nTicket);
     }
 
-    MediaLock m_lockMediaData;
+    CallbackLock m_lockMediaData;
     std::atomic<uintptr_t> m_nTicket{0}; // 0 while closed
     int m_iPDLLHandle = -1;
     MediaSink* m_pSinkToBegin = nullptr; // until the first block has passed
@@ -177,12 +177,12 @@ bool MediaSink::Begin(int nSeq)
 
 void MediaSink::WaitForCallback()
 {
-    Port::Enter(m_nTicket, [](Port&, const MediaLock::Guard&) {});
+    Port::Enter(m_nTicket, [](Port&, const CallbackLock::Guard&) {});
 }
 
 void MediaSink::Close(Tail tail)
 {
-    Port::Enter(m_nTicket, [&](Port& port, const MediaLock::Guard& guard) {
+    Port::Enter(m_nTicket, [&](Port& port, const CallbackLock::Guard& guard) {
         port.Close(guard.IsBorrowed() ? Tail::Drop : tail);
     });
     m_nTicket = 0;

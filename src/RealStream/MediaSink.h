@@ -71,7 +71,8 @@ public:
     /// application holds around its open.
     bool Begin(int nSeq);
 
-    /// Returns when no callback of this stream runs, but for one that waits for this thread (see MediaLock).
+    /// Returns when no callback of this stream runs, but for one that waits for this thread (see
+    /// CallbackLock).
     void WaitForCallback();
 
     /// The same, and no callback begins afterwards. Any thread may close, any number of times.

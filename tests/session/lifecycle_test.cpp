@@ -137,6 +137,27 @@ TEST_F(Callback, MayReplaceItselfAndThrow)
     EXPECT_EQ(next.Wait().front(), (Args{h, ORVEX_CORE_STATUS_SERVER_OFFLINE}));
 }
 
+TEST_F(Callback, TwoCallbacksCanReplaceEachOther)
+{
+    Gate gates[2];
+    Hook hooks[2];
+    Calls replacement;
+    Sdk sdks[2];
+    for (const int i : {0, 1}) {
+        hooks[i].body = [&, i] {
+            gates[i].Pass();
+            return ORVEX_SetORVEXStatusCallback(sdks[1 - i].h, Calls::Record, &replacement);
+        };
+        ASSERT_EQ(ORVEX_SetORVEXStatusCallback(sdks[i].h, Hook::OnStatus, &hooks[i]), 0);
+        sdks[i].platform->DropLogin();
+        gates[i].WaitUntilReached();
+    }
+    for (Gate& gate : gates)
+        gate.Open();
+    for (const Hook& hook : hooks)
+        EXPECT_THAT(hook.results.Wait(), ElementsAre(0));
+}
+
 using Guard = LoggedInTest;
 
 TEST_F(Guard, TurnsExceptionsIntoCodes)

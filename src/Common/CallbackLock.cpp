@@ -1,6 +1,6 @@
-#include "RealStream/MediaLock.h"
+#include "Common/CallbackLock.h"
 
-bool MediaLock::WaitIfPermitted()
+bool CallbackLock::WaitIfPermitted()
 {
     // Every output of a converter comes this way, and must not touch the permits' process-wide lock.
     if (CallbackScope::IsInside(this))
@@ -15,7 +15,7 @@ bool MediaLock::WaitIfPermitted()
     return true;
 }
 
-void MediaLock::WakeWaiters()
+void CallbackLock::WakeWaiters()
 {
     const std::lock_guard lock(m_mtxWaiters);
     m_released.notify_all();

@@ -7,18 +7,19 @@
 #include <mutex>
 #include <optional>
 
-/// The lock under which a stream's callbacks run, and which a close takes in order to wait them out.
+/// The lock under which the application's callbacks run, and which a setter or a close takes to wait them
+/// out.
 ///
-/// Callbacks close streams, their own and each other's, so these locks have no order: the holder may be the
-/// very thread that asks, or be waiting for that thread. Waiting would then never end, and is not needed
-/// either, as the holder cannot move before the asker does. The asker borrows the lock instead.
-class MediaLock
+/// Callbacks call setters and close streams, their own and each other's, so these locks have no order: the
+/// holder may be the very thread that asks, or be waiting for that thread. Waiting would then never end, and
+/// is not needed either, as the holder cannot move before the asker does. The asker borrows the lock instead.
+class CallbackLock
 {
 public:
     class Guard
     {
     public:
-        explicit Guard(MediaLock& lock) : m_lock(lock)
+        explicit Guard(CallbackLock& lock) : m_lock(lock)
         {
             if (m_lock.Acquire())
                 m_holding.emplace(&m_lock);
@@ -33,12 +34,11 @@ public:
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;
 
-        /// The access is exclusive either way, but a lender is in the middle of its work and will go on with
-        /// it.
+        /// The access is exclusive either way, but a lender is in mid-work and will go on with it.
         bool IsBorrowed() const { return !m_holding; }
 
     private:
-        MediaLock& m_lock;
+        CallbackLock& m_lock;
         std::optional<CallbackScope> m_holding; // by which a WaitPermit knows the holder
     };
 
