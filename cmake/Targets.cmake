@@ -2,9 +2,19 @@
 
 # Sets `out` to the .cpp files below the given folders of the current directory.
 function(orvex_sources out)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
-  set(${out} ${files} PARENT_SCOPE)
+  set(all)
+  foreach(folder IN LISTS ARGN)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp)
+    set_source_files_properties(${files} PROPERTIES UNITY_GROUP ${folder})
+    list(APPEND all ${files})
+  endforeach()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# Compiles each folder of these targets as one unit. Their many small files share large headers, so this is
+# about ten times faster; in return the file-local names within a folder must differ.
+function(orvex_unity_build)
+  set_target_properties(${ARGN} PROPERTIES UNITY_BUILD ${ORVEX_UNITY} UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # A shared library that is installed, finds its neighbours by itself and is never unmapped: its threads may

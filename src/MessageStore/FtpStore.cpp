@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kProbeTimeoutMs = 3000;
+constexpr int kFtpProbeTimeoutMs = 3000;
 
 /// What lies below a server that is announced for alarm pictures without their folder.
 constexpr std::pair<Orvex::FtpServer_ModuleType, const char*> kModuleFolders[] = {
@@ -24,7 +24,7 @@ std::optional<FtpAddress> FirstReachable(const std::vector<FtpAddress>& candidat
         CopyText(probes[i].addr, candidates[i].strHost);
         probes[i].port = candidates[i].Port();
     }
-    tevo::DNetUtil::CheckTcpConnect(probes.data(), static_cast<int>(probes.size()), kProbeTimeoutMs, 1);
+    tevo::DNetUtil::CheckTcpConnect(probes.data(), static_cast<int>(probes.size()), kFtpProbeTimeoutMs, 1);
 
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (probes[i].reachable)
