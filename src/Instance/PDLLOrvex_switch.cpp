@@ -33,10 +33,13 @@ TaskInfo OneWindowTask(const WindowTaskInfo_t& window)
     return task;
 }
 
-/// Names whose files a login reaches.
-std::string AccountOf(const Orvex::Login_Info_t& login)
+/// Names whose files the session reaches. The kept login alone does not tell: it misses one that the platform
+/// accepted after its caller had given up, and is ahead of the session between the two steps of another.
+std::string AccountOf(const Orvex::Login_Info_t& login, const SessionStore& session)
 {
-    return tevo::Format("%s %u %s", TextOf(login.szIp).c_str(), login.nPort,
+    uint32_t nUserId = 0;
+    session.GetUserID(nUserId);
+    return tevo::Format("%u %s %u %s", nUserId, TextOf(login.szIp).c_str(), login.nPort,
                         TextOf(login.szUsername).c_str());
 }
 
@@ -50,7 +53,7 @@ std::string AccountOf(const Orvex::Login_Info_t& login)
 
 int CPDLLOrvex::FetchSwitch(int nTimeout, bool bMayBeMissing)
 {
-    std::string strAccount = AccountOf(m_lastLoginInfo.Get());
+    std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
     std::unique_lock lock(m_switchFile.mutex);
     const uint64_t nRequest = ++m_switchFile.nRequests;
     const int nSeq = RequestUserFile(SwitchStore::STR_SWITCH_XML);
@@ -78,7 +81,7 @@ template <class Edit>
 int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit)
 {
     const tevo::Deadline deadline(nTimeout);
-    const std::string strAccount = AccountOf(m_lastLoginInfo.Get());
+    const std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
     std::unique_lock lock(m_switchFile.mutex);
     if (m_switchFile.account != strAccount) {
         lock.unlock();

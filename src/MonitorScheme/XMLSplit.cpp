@@ -7,10 +7,8 @@ XMLSplit::XMLSplit(int row, int col, int count)
 void XMLSplit::createSplitWindow()
 {
     clearSplitWindow();
-    if (IsTooLarge(_row, _col))
-        return;
-    for (int i = 0; i < _row * _col; ++i)
-        _splitWindows.Emplace(i);
+    if (!IsTooLarge(_row, _col))
+        _splitWindows.AddNumbered(_row * _col);
 }
 
 XMLSplitWindow* XMLSplit::getSplitWindow(int iIndex) const

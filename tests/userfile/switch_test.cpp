@@ -1,5 +1,7 @@
 #include "UserFileTest.h"
 
+#include <Calyx/Session.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
@@ -221,6 +223,27 @@ TEST_F(SwitchTasks, AnotherUsersFileIsNotOverwrittenWithThePreviousUsersTasks)
     Add(*this, "mine too");
     EXPECT_THAT(Uploaded(), Not(HasSubstr("<OsdTxt")));
     EXPECT_THAT(Fetched(*this), ElementsAre("1 mine", "2 mine too"));
+}
+
+TEST_F(SwitchTasks, NorIsThatOfAUserWhoseLoginWasAcceptedAfterItTimedOut)
+{
+    const std::string strOther = NewUser();
+    Sdk other;
+    LogInAs(other, strOther);
+    Add(other, "theirs");
+    Add(*this, "mine");
+
+    sim::Reaction late = sim::AnswerWith<Orvex::LoginMsg>([](auto& answer) { answer.userId = 2; });
+    late.timing = sim::Reaction::Timing::Held;
+    platform->Script("Login", late);
+    Login_Info_t login = DemoLogin();
+    CopyText(login.szUsername, strOther);
+    ASSERT_EQ(ORVEX_Login(h, &login, 0), ORVEX_CORE_ERROR_TIMEOUT);
+    platform->ReleaseHeld();
+    Sync();
+
+    EXPECT_EQ(Add(*this, "new"), 0);
+    EXPECT_THAT(Fetched(other), ElementsAre("1 theirs", "2 new"));
 }
 
 TEST_F(SwitchTasks, TheFirstEditFailsWithItsFetchUnlessThereIsNoFileYet)

@@ -1,0 +1,36 @@
+#include "fixture/SdkTest.h"
+
+#include "Instance/PDLLOrvex.h"
+
+using testing::HasSubstr;
+
+// No exported function reaches these edits.
+TEST(SwitchInstance, AOneWindowTaskGetsItsIdOnlyOnceUploadedAndARawTextPassesTheCopyBy)
+{
+    CPDLLOrvex sdk;
+    ASSERT_EQ(sdk.Init(nullptr), 0);
+    const auto platform = sim::Control::LastCreated();
+    Login_Info_t login = DemoLogin();
+    CopyText(login.szUsername, "instance");
+    setenv("ORVEX_SIM_USER", login.szUsername, 1);
+    ASSERT_EQ(sdk.Login(login, false, kPatience), 0);
+    platform->StartRecording();
+    const auto uploaded = [&] { return platform->Requests("SaveOwnerFile").back().args.at(1).text; };
+
+    WindowTaskInfo window;
+    window.chnllist.push_back({"Gate", "camera"});
+    uint32_t nId = 77;
+    platform->Script("SaveOwnerFile", sim::Fail(7));
+    EXPECT_EQ(sdk.AddTask(nId, "a", "", window, kPatience), 7);
+    EXPECT_EQ(nId, 77U);
+    EXPECT_EQ(sdk.AddTask(nId, "b", "", window, kPatience), 0);
+    EXPECT_EQ(nId, 2U);
+
+    EXPECT_EQ(sdk.SaveSwitch("<Other/>", kPatience), 0);
+    EXPECT_EQ(uploaded(), "<Other/>");
+    window.chnllist.front().strCameraId = "changed";
+    EXPECT_EQ(sdk.ModifyTask(nId, "c", nullptr, window, kPatience), 0);
+    EXPECT_THAT(uploaded(), AllOf(HasSubstr(R"(id="camera")"), HasSubstr(R"(id="2" name="c" windows="1")"),
+                                  HasSubstr(R"(id="changed")")));
+    EXPECT_EQ(sdk.SaveSwitch("", kPatience), 0); // the site keeps the file for a repeated run
+}
