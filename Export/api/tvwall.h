@@ -48,7 +48,7 @@ ORVEX_API int32_t ORVEX_GetTvWallTaskList(int32_t nPDLLHandle, uint32_t nTVWallI
 ORVEX_API int32_t ORVEX_GetTvWallTaskInfoLen(int32_t nPDLLHandle, uint32_t nTVWallId, uint32_t nTaskId,
                                              uint32_t* pTaskInfoLen, int32_t nTimeout);
 
-/// Takes the kept task text: writes nTaskInfoLen bytes and no terminator.
+/// Takes the kept task text, which may hold device logins: writes nTaskInfoLen bytes and no terminator.
 /// @return ORVEX_CORE_ERROR_FOUND_FAIL when none is kept; ORVEX_CORE_ERROR_INVALID_PARAM, and the text stays,
 /// when nTaskInfoLen is not exactly its length.
 ORVEX_API int32_t ORVEX_GetTvWallTaskInfoStr(int32_t nPDLLHandle, char* szTaskInfoBuf, uint32_t nTaskInfoLen);
@@ -92,7 +92,8 @@ ORVEX_API int32_t ORVEX_CloseTvWallScreenWindowSource(int32_t nPDLLHandle,
                                                       TvWall_Screen_Close_Source_t* pCloseSourceInfo,
                                                       int32_t nTimeout);
 
-/// Adds four picture-in-picture windows, with the ids 0 to 3, to a screen.
+/// Adds four picture-in-picture windows, with the ids 0 to 3, to a screen. The windows that it had stay in
+/// the instance's copy, those of an earlier call too, until the screen is split or cleared.
 /// @return ORVEX_CORE_ERROR_INVALID_PARAM for an invalid entry and for a screen that is unknown or unbound.
 ORVEX_API int32_t ORVEX_SetPipTvWallScreen(int32_t nPDLLHandle, Pip_TvWall_Screen_Info_t* pPipTvWallInfo,
                                            int32_t nScreenId, int32_t nTimeout);
@@ -113,7 +114,8 @@ ORVEX_API int32_t ORVEX_SetTvWallScreenWindowSource(int32_t nPDLLHandle,
 ORVEX_API int32_t BindTvWallInfo(int32_t nPDLLHandle, tagQueryTvWallInfo* pQueryInfo);
 
 /// Fetches a stored task and sends each of its decoders its part, in the order of their ids, until one fails.
-/// @return ORVEX_RET_SERIALIZE_XML_FAILED for a task that cannot be read or names no decoder.
+/// @return ORVEX_RET_SERIALIZE_XML_FAILED for a task that cannot be read or names no decoder;
+/// ORVEX_CORE_ERROR_FOUND_FAIL when the answer brought no text.
 ORVEX_API int32_t ORVEX_MapTaskToTvWall(int32_t nPDLLHandle, uint32_t nTVWallId, uint32_t nTaskId,
                                         int32_t nTimeout);
 

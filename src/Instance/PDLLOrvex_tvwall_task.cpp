@@ -10,6 +10,25 @@ namespace {
 
 constexpr char kDeclarationLine[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
+/// The window map knows a screen by its id alone, which another wall may use too. So it is asked only about
+/// a screen that is not among this wall's bound ones.
+std::optional<Orvex::tagTvWallControl> ClearControl(const TvWallStore& store, uint32_t nWallId,
+                                                    uint32_t nScreenId)
+{
+    if (const auto screen = store.GetTVWallScreenInfoByScreenNo(nWallId, nScreenId))
+        return ScreenControl(Orvex::TVWALL_ONESCREEN_CLEAR, nWallId, *screen);
+
+    WndDecoder_Info_t decoder;
+    if (store.GetWindDecoderInfo(nScreenId, decoder) != ORVEX_RET_SUCCESS)
+        return std::nullopt;
+    auto control = DecoderControl(Orvex::TVWALL_ONESCREEN_CLEAR, nWallId, decoder.strDecoderId);
+    const bool bNormal = decoder.nType == SCREEN_TYPE_NORMAL;
+    control.screenId = nScreenId;
+    control.tvType = bNormal ? 0 : 1;
+    control.tvIndex = bNormal ? decoder.nChannelNum : nScreenId;
+    return control;
+}
+
 } // namespace
 
 // Every printed text ends with a line break. Decoders get the terminator in its place, counted in the length.
@@ -100,17 +119,10 @@ int CPDLLOrvex::ClearSingleScreen(uint32_t nWallId, uint32_t nScreenId, int nTim
     TVWallMonitorScheme scheme;
     if (MakeTvWallTask(nWallId, scheme) != ORVEX_RET_SUCCESS)
         return ORVEX_CORE_ERROR_SERIES;
-    WndDecoder_Info_t decoder;
-    if (m_pMessageQueue->GetWindDecoderInfo(nScreenId, decoder) != ORVEX_RET_SUCCESS)
+    const auto control = ClearControl(*m_pMessageQueue, nWallId, nScreenId);
+    if (!control)
         return ORVEX_CORE_ERROR_INVALID_PARAM;
-
-    Orvex::tagTvWallControl control =
-        DecoderControl(Orvex::TVWALL_ONESCREEN_CLEAR, nWallId, decoder.strDecoderId);
-    const bool bNormal = decoder.nType == SCREEN_TYPE_NORMAL;
-    control.screenId = nScreenId;
-    control.tvType = bNormal ? 0 : 1;
-    control.tvIndex = bNormal ? decoder.nChannelNum : nScreenId;
-    const int nSeq = SendWallTask(control, scheme.toString(control.matrixId));
+    const int nSeq = SendWallTask(*control, scheme.toString(control->matrixId));
     return nSeq < 0 ? ORVEX_RET_SERIALIZE_PDU_FAILED : Await(nSeq, nTimeout);
 }
 

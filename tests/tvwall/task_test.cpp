@@ -118,6 +118,20 @@ TEST_F(WallTasks, ClearingSendsOneEmptyWindowAndThenForgetsIt)
     EXPECT_EQ(Stored(kNormal, "SubTv/@id"), "");
 }
 
+TEST_F(WallTasks, ClearingAScreenAddressesItsOwnWallsDecoder)
+{
+    ASSERT_EQ(FetchLayout(5, "<tvwall id='5'><screen id='11' type='1' code='B' deviceType='1'/></tvwall>"),
+              0);
+    const auto clear = [&](uint32_t nWallId, uint32_t nScreenId) {
+        EXPECT_EQ(ORVEX_ClearSingleScreen(h, nWallId, nScreenId, kPatience), 0);
+        const Args control = LastArgs("MapToTvWall");
+        return Args{control.at(1), control.at(2), control.at(4)}; // decoder, tvIndex, tvType
+    };
+    EXPECT_EQ(clear(kWall, kNormal), (Args{"A", 3, 0}));
+    EXPECT_EQ(clear(5, kNormal), (Args{"B", kNormal, 1}));
+    EXPECT_EQ(clear(kWall, kUnbound), (Args{"", 0, 0}));
+}
+
 TEST_F(WallTasks, ASourceIsSentInItsWindowAlone)
 {
     EXPECT_EQ((Args{Open(), Open(), Open(), Open(), Close(kCombined, 1)}), (Args{0, 1, 2, 3, 0}));
