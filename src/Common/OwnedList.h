@@ -52,8 +52,8 @@ public:
     }
 
     /// Replaces the elements by nCount numbered ones, of which the first copy() the source's in order; the
-    /// source may be this very list. -1, and nothing is changed, when the source has more than nCount, else
-    /// 0.
+    /// source may be this very list.
+    /// @return 0; -1, with nothing changed, when the source has more than nCount.
     int CopyIntoNumbered(int nCount, const OwnedList& source)
     {
         if (nCount < source.Count())

@@ -4,6 +4,7 @@
 #include "Common/XmlWriters.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 
 void WriteFloat(pugi::xml_attribute attribute, float value)
@@ -44,11 +45,28 @@ bool IsElementList(const pugi::xml_parse_result& result, const pugi::xml_documen
     return result && (doc.document_element() || !doc.first_child());
 }
 
+pugi::xml_parse_result LoadRegularFile(pugi::xml_document& doc, const char* szPath, unsigned nOptions)
+{
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(szPath, ignored))
+        return doc.load_file(szPath, nOptions);
+    pugi::xml_parse_result result;
+    result.status = pugi::status_file_not_found;
+    return result;
+}
+
 void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding)
 {
     AttributeWriter attribute{doc.append_child(pugi::node_declaration)};
     attribute("version", "1.0");
     attribute("encoding", szEncoding);
+}
+
+std::string PrintToString(const pugi::xml_document& doc)
+{
+    tevo::pugi::xml_string_writer writer;
+    doc.print(writer);
+    return std::move(writer.m_result);
 }
 
 int PrintInto(const pugi::xml_document& doc, char* pBuffer, int nSize)

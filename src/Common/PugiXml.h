@@ -85,9 +85,17 @@ bool NestsTooDeep(pugi::xml_node root);
 constexpr unsigned kParseElementList = pugi::parse_default | pugi::parse_fragment;
 bool IsElementList(const pugi::xml_parse_result& result, const pugi::xml_document& doc);
 
+/// Use this in place of load_file(), which waits on a pipe and asks for all the memory there is for a
+/// directory: whatever is not a regular file is not found.
+pugi::xml_parse_result LoadRegularFile(pugi::xml_document& doc, const char* szPath,
+                                       unsigned nOptions = pugi::parse_default);
+
 /// Begins a document with the declaration of version 1.0 in this encoding.
 void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding);
 
-/// Prints the document, indented by tabs, as far as it fits the buffer and terminates it; a size below 1
-/// writes nothing. Gives the length of the whole text.
+/// The document's text, indented by tabs.
+std::string PrintToString(const pugi::xml_document& doc);
+
+/// Prints the same text as far as it fits the buffer and terminates it; a size below 1 writes nothing. Gives
+/// the length of the whole text.
 int PrintInto(const pugi::xml_document& doc, char* pBuffer, int nSize);

@@ -1,7 +1,6 @@
 #include "MessageStore/PDllTvWallTask.h"
 
 #include "Common/PugiXml.h"
-#include "Common/XmlWriters.h"
 
 #include <orvex/ORVEX_Core_Error.h>
 
@@ -68,9 +67,7 @@ std::string PDllTvWallTask::GetTvWallTaskXml(const std::string& text, const std:
             screen = next;
         }
     }
-    tevo::pugi::xml_string_writer writer;
-    doc.print(writer);
-    return std::move(writer.m_result);
+    return PrintToString(doc);
 }
 
 void PDllTvWallTask::GetMatrixDevs(const pugi::xml_document& doc, std::set<std::string>& ids)

@@ -25,7 +25,8 @@ int TVWallConfig::loadFile(const char* path)
         return _errorMsg.Fail(XML_ERROR_INVALID_PARAM, "Invalid Param");
     clearTVWall();
     pugi::xml_document doc;
-    if (!IsElementList(doc.load_file(path, kParseElementList), doc) || !ReadWallLayout(doc, _tvwallMap))
+    if (!IsElementList(LoadRegularFile(doc, path, kParseElementList), doc) ||
+        !ReadWallLayout(doc, _tvwallMap))
         return _errorMsg.Fail(XML_ERROR_FAILED, "Load File Failed");
     return XML_RESULT_OK;
 }

@@ -42,7 +42,7 @@ EnumXmlParserState CWndSchemeParser::FromStream(const char* text, int length)
 EnumXmlParserState CWndSchemeParser::LoadFile(const char* path)
 {
     pugi::xml_document doc;
-    if (!path || !IsElementList(doc.load_file(path, kParseElementList), doc))
+    if (!path || !IsElementList(LoadRegularFile(doc, path, kParseElementList), doc))
         return XML_PARSER_FAILED;
     return ParseXmlDoc(doc);
 }

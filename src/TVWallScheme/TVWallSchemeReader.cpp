@@ -6,14 +6,13 @@
 #include "TVWallScheme/TVWallSchemeAttributes.h"
 
 #include <algorithm>
-#include <filesystem>
 
 using namespace tvwall_scheme;
 
 namespace {
 
 constexpr const char* kParseFailed = "Document Parse Data Failed, Maybe Invalid XML Format";
-constexpr const char* kTooLarge = "Too Many Screens, Panes, Windows Or Channels";
+constexpr const char* kTooLarge = "Too Many Tasks, Screens, Panes, Windows Or Channels";
 
 /// For names this short, a loop of known length is much faster than a call to strcmp.
 template <size_t N>
@@ -97,7 +96,7 @@ public:
     {
         TVWallTaskInfo info;
         TaskAttributes(info, PresentAttributes(element));
-        if (!m_areas.Take(info.screenNum))
+        if (!m_tasks.Take(1) || !m_areas.Take(info.screenNum))
             return false;
         task.setTVWallTaskInfo(info);
         task.createScreenTVs(info.screenNum);
@@ -173,6 +172,7 @@ private:
 
     const PaneChoice m_paneChoice;
     const TVWallAddChannelInfo m_channelDefaults;
+    Allowance m_tasks{kMaxTVWallTasks};
     Allowance m_areas{kMaxTVWallAreas};
     Allowance m_channels{kMaxTVWallChannels};
 };
@@ -219,9 +219,7 @@ bool ParseText(pugi::xml_document& doc, std::string_view text)
 
 bool ParseFile(pugi::xml_document& doc, const char* szPath)
 {
-    // pugixml would wait on a pipe, and asks for all the memory there is for a directory.
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(szPath, ignored) && doc.load_file(szPath) && !NestsTooDeep(doc);
+    return LoadRegularFile(doc, szPath) && !NestsTooDeep(doc);
 }
 
 } // namespace

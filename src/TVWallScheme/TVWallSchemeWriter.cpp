@@ -1,7 +1,6 @@
 // The XML writers of TVWallMonitorScheme and TVWallTask.
 
 #include "Common/PugiXml.h"
-#include "Common/XmlWriters.h"
 #include "TVWallScheme/TVWallMonitorScheme.h"
 #include "TVWallScheme/TVWallSchemeAttributes.h"
 
@@ -9,7 +8,6 @@ using namespace tvwall_scheme;
 
 namespace {
 
-constexpr const char* kIndent = "\t";
 constexpr const char* kEncoding = "UTF-8";
 constexpr int kAnyId = -1;
 
@@ -106,9 +104,7 @@ std::string Print(const TVWallMonitorScheme& scheme, Selection selection)
 {
     pugi::xml_document doc;
     scheme.packetXmlInside(doc, selection);
-    tevo::pugi::xml_string_writer writer;
-    doc.print(writer, kIndent, pugi::format_indent);
-    return std::move(writer.m_result);
+    return PrintToString(doc);
 }
 
 /// Prints into the buffer what `build` puts into an empty document.
@@ -174,7 +170,7 @@ int TVWallMonitorScheme::saveFile(const char* filename)
         return _errorMsg.Fail(XML_ERROR_INVALID_PARAM, "Invalid Param");
     pugi::xml_document doc;
     packetXmlInside(doc, {kAnyId, kAnyId});
-    if (!doc.save_file(filename, kIndent, pugi::format_indent))
+    if (!doc.save_file(filename))
         return _errorMsg.Fail(XML_ERROR_FAILED, "Save File Failed");
     return XML_RESULT_OK;
 }

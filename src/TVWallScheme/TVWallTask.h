@@ -4,7 +4,9 @@
 #include "TVWallScheme/TVWallScreenTV.h"
 
 /// The most that the readers take from one text. A count costs the text a few bytes and us an object for each
-/// unit, and a channel takes 1 KB however short its element is, so a text that asks for more is refused.
+/// unit, and a task or a channel takes 1 KB however short its element is, so a text that asks for more is
+/// refused.
+constexpr int kMaxTVWallTasks = 100'000;
 constexpr int kMaxTVWallAreas = 100'000; ///< screens, panes and windows together
 constexpr int kMaxTVWallChannels = 100'000;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const std::string kTwoSchemes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -99,7 +101,9 @@ TEST(DwellScheme, ShortBuffersAndUnusableArguments)
     EXPECT_EQ(schemes.FromStream(nullptr, 5), XML_PARSER_STATUS_ERROR);
     EXPECT_EQ(schemes.FromStream("<T/>", -1), XML_PARSER_STATUS_ERROR);
     EXPECT_EQ(schemes.LoadFile(nullptr), XML_PARSER_FAILED);
-    EXPECT_EQ(schemes.LoadFile(dir.Path("no/such").c_str()), XML_PARSER_FAILED);
+    ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+    for (const char* szName : {"no/such", ".", "pipe"})
+        EXPECT_EQ(schemes.LoadFile(dir.Path(szName).c_str()), XML_PARSER_FAILED) << szName;
     EXPECT_EQ(schemes.SaveFile(nullptr), 0);
     EXPECT_EQ(schemes.SaveFile(dir.Path("no/such").c_str()), 0);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
@@ -165,7 +167,9 @@ TEST(LayoutXml, ShortBuffersAndUnusableFiles)
     const TempDir dir;
     EXPECT_EQ(config.saveFile(nullptr), XML_ERROR_INVALID_PARAM);
     EXPECT_EQ(config.saveFile(dir.Path("no/such").c_str()), XML_ERROR_FAILED);
-    EXPECT_EQ(config.loadFile(dir.Path("no/such").c_str()), XML_ERROR_FAILED);
+    ASSERT_EQ(mkfifo(dir.Path("pipe").c_str(), 0600), 0);
+    for (const char* szName : {"no/such", ".", "pipe"})
+        EXPECT_EQ(config.loadFile(dir.Path(szName).c_str()), XML_ERROR_FAILED) << szName;
 }
 
 } // namespace

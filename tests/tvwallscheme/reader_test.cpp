@@ -112,6 +112,7 @@ TEST_F(SchemeReader, RefusesCountsBeyondAnyWallAndAddsNothingOfTheText)
     const std::string strHalf = "<Task screen='" + std::to_string(kMaxTVWallAreas / 2) + "'/>";
     EXPECT_EQ(Read(InTasks(strHalf + strHalf)), 0);
     EXPECT_EQ(Read(InTasks(strHalf + strHalf + "<Task screen='1'/>")), XML_ERROR_FAILED);
+    EXPECT_EQ(Read(InTasks(Repeated("<Task/>", kMaxTVWallTasks + 1))), XML_ERROR_FAILED);
 }
 
 TEST_F(SchemeReader, NoTaskIdIsGivenOutTwice)
