@@ -238,6 +238,28 @@ public:
 
     // Faces
 
+    int OperateFaceLib(const char* szCameraId, long requestFlag, uint32_t operateType, std::string_view data,
+                       int nTimeout);
+    int QueryFaceCount(const char* szCameraId, long requestFlag, std::string_view data, int& nCount,
+                       uint32_t& nQuerySession, int nTimeout);
+    int QueryFaceDataLength(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
+                            uint32_t nQueryNum, uint32_t& nLength, int nTimeout);
+    int QueryFaceData(char* pData, size_t nSize, char* szPicServerIp);
+    int StopFaceQuery(const char* szCameraId, uint32_t nQuerySession, int nTimeout);
+    int QueryIvsfAlarmCount(const char* szCameraId, long requestFlag, int64_t nStartTime, int64_t nEndTime,
+                            const char* szAddress, uint32_t nAlarmType, int& nCount, uint32_t& nQuerySession,
+                            int nTimeout);
+    int QueryIvsfAlarmDataLength(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
+                                 uint32_t nQueryNum, uint32_t& nLength, int nTimeout);
+    int QueryIvsfAlarmData(char* pData, size_t nSize);
+    int StopIvsfAlarmQuery(const char* szCameraId, uint32_t nQuerySession, int nTimeout);
+    int ExtractFacePicDataLength(const char* szCameraId, long requestFlag, std::string_view picture,
+                                 uint32_t nPicWidth, uint32_t nPicHeight, long& nLength, int nTimeout);
+    int ExtractFacePicData(char* pData, size_t nSize);
+    int GetIvsfAlarmPicLength(const char* szCameraId, long requestFlag, std::string_view data, long& nLength,
+                              int nTimeout);
+    int GetIvsfAlarmPic(char* pData, size_t nSize);
+
     // FTP
 
     int GetFTPInfo(char* szFtpInfo, int iSize);
@@ -434,6 +456,26 @@ public:
     int WriteTrafficViolationInfo(Traffic_Violation_Info_t& violation, int nTimeout);
 
     // Doors, burners and people counting
+
+    int SetDoorCmd(const SetDoorCmd_Request_t& request, int nTimeout);
+    int QueryLinkResource(uint32_t& nLen, int nTimeout);
+    int GetLinkResource(const GetLinkResource_Responce_t& response);
+
+    int GetDeviceDiskInfoCount(const char* szDevId, int& nInfoCount, int& nSequence, int nTimeout);
+    int GetDeviceDiskInfo(int nSequence, Device_Disk_Info_t& info);
+    int SetDevBurnerHeader(const DevBurnerInfoHeader_t& header, const TrialFormAttrName_t& names,
+                           int nTimeout);
+    int ControlDevBurner(const Control_Dev_Burner_Request_t& request, int nTimeout);
+    int GetDevBurnerCDState(const Dev_Burner_CDState_Request_t& request,
+                            Dev_Burner_CDState_Reponse_t& response, int nTimeout);
+
+    int QueryPersonCount(const char* szCameraId, uint32_t& nQuerySeq, uint32_t& totalCount,
+                         uint32_t nStartTime, uint32_t nEndTime, int nGranularity, int nTimeout);
+    int QueryPersonCountBypage(const char* szCameraId, uint32_t nQuerySeq, uint32_t nIndex, uint32_t nCount,
+                               Person_Count_Info_t* pPersonInfo, int nTimeout);
+    int StopQueryPersonCount(const char* szCameraId, uint32_t nQuerySeq, int nTimeout);
+    /// The platform has no request for such a summary.
+    static int GetPeopleCount() { return ORVEX_RET_SUCCESS; }
 
     // Extra module
 

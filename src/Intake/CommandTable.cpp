@@ -16,6 +16,10 @@ CommandTable::CommandTable()
     AddCallCommands(*this);
     AddOrgCommands(*this);
     AddDeviceCommands(*this);
+    AddDoorCommands(*this);
+    AddPrisonCommands(*this);
+    AddCountingCommands(*this);
+    AddFaceCommands(*this);
     AddPersonCommands(*this);
     AddJsonCommands(*this);
     AddExtraCommands(*this);

@@ -178,6 +178,11 @@ public:
 
     // Doors
 
+    int SetPecDoorStatusCallback(fORVEXPecDoorStarusCallBack fun, void* pUser)
+    {
+        return m_pPecDoorStarusCB.Set(fun, pUser);
+    }
+
     // Extra module
 
     int SetDispitchInfoCallback(fORVEXDispitchInfoCallback fun, void* pUser)
@@ -269,6 +274,7 @@ protected:
     CallbackSlot<fORVEXBayWantedAlarmCallback> m_pBayWantedAlarmCB;
 
     // Doors
+    CallbackSlot<fORVEXPecDoorStarusCallBack> m_pPecDoorStarusCB;
 
     // Extra module
     CallbackSlot<fORVEXDispitchInfoCallback> m_pDispitchInfoCB;

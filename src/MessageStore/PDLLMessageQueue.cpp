@@ -15,6 +15,7 @@ CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
     RegisterOrgHandlers();
     RegisterTalkHandlers();
     RegisterCallHandlers();
+    RegisterDoorHandlers();
     RegisterJsonHandlers();
     RegisterExtraHandlers();
     RegisterShareHandlers();

@@ -7,9 +7,12 @@
 #include "MessageStore/BayStore.h"
 #include "MessageStore/CallStore.h"
 #include "MessageStore/CallbackRegistry.h"
+#include "MessageStore/CountingStore.h"
 #include "MessageStore/CruiseStore.h"
 #include "MessageStore/DeviceStore.h"
+#include "MessageStore/DoorStore.h"
 #include "MessageStore/ExtraStore.h"
+#include "MessageStore/FaceStore.h"
 #include "MessageStore/FavoriteStore.h"
 #include "MessageStore/FtpStore.h"
 #include "MessageStore/JsonStore.h"
@@ -18,6 +21,7 @@
 #include "MessageStore/PDLLDefine_alarmhost.h"
 #include "MessageStore/PDLLDefine_bay.h"
 #include "MessageStore/PDLLDefine_call.h"
+#include "MessageStore/PDLLDefine_door.h"
 #include "MessageStore/PDLLDefine_extra.h"
 #include "MessageStore/PDLLDefine_ftp.h"
 #include "MessageStore/PDLLDefine_json.h"
@@ -31,6 +35,7 @@
 #include "MessageStore/PersonStore.h"
 #include "MessageStore/PictureService.h"
 #include "MessageStore/PictureStore.h"
+#include "MessageStore/PrisonStore.h"
 #include "MessageStore/PtzStore.h"
 #include "MessageStore/RecordLockStore.h"
 #include "MessageStore/SessionStore.h"
@@ -67,6 +72,10 @@ class CPDLLMessageQueue : public tevo::DRefObj,
                           public AlarmHostStore,
                           public AlarmStore,
                           public CallbackRegistry,
+                          public CountingStore,
+                          public DoorStore,
+                          public FaceStore,
+                          public PrisonStore,
                           public CruiseStore,
                           public PtzStore,
                           public FtpStore,
@@ -193,6 +202,9 @@ private:
     void OnPTSInfoReport(PTSInfo& msg);
 
     // Doors
+
+    void RegisterDoorHandlers();
+    void OnPecDoorStatusNotify(PDLLPecDoorReportInfo& msg);
 
     // Extra module
 

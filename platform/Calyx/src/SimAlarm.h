@@ -24,7 +24,7 @@ struct AlarmSource
     std::string strCameraId; ///< under which the history files its alarms
 };
 
-/// Arming is in SimAlarm.cpp, the rest in SimAlarm_history.cpp and SimAlarm_schemes.cpp.
+/// Arming is in SimAlarm.cpp, the rest in SimAlarm_history.cpp, SimAlarm_schemes.cpp and SimAlarm_face.cpp.
 class SimAlarm : public Module<IORVEXAlarm, ORVEX_FUNC_ALARM>
 {
 public:
@@ -48,6 +48,21 @@ public:
                        const char* szDesc, const char* pData, uint32_t nLength, bool bNotifyAll) override;
     int DelSchemeFile(uint32_t nId, bool bNotifyAll) override;
     int GetCustomTimeTemplate(int nId) override;
+
+    int OperateFaceLib(const char* szCameraId, long requestFlag, uint32_t operateType,
+                       std::string_view data) override;
+    int QueryFaceCount(const char* szCameraId, long requestFlag, std::string_view data) override;
+    int QueryFaceData(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
+                      uint32_t nQueryNum) override;
+    int StopFaceQuery(const char* szCameraId, uint32_t nQuerySession) override;
+    int QueryIvsfAlarmCount(const char* szCameraId, long requestFlag, int64_t nStartTime, int64_t nEndTime,
+                            const char* szAddress, uint32_t nAlarmType) override;
+    int QueryIvsfAlarmData(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
+                           uint32_t nQueryNum) override;
+    int StopIvsfAlarmQuery(const char* szCameraId, uint32_t nQuerySession) override;
+    int ExtractFacePic(const char* szCameraId, long requestFlag, std::string_view picture, uint32_t nPicWidth,
+                       uint32_t nPicHeight) override;
+    int GetIvsfAlarmPic(const char* szCameraId, long requestFlag, std::string_view data) override;
 
 private:
     /// On the platform's thread. Does nothing when the source has been disarmed or the login has ended.

@@ -17,6 +17,11 @@ public:
     int SetAlarmHostCmd(const char* szId, orvex_alarmhost_opttype_e scope, orvex_alarmhost_cmd_e command,
                         int64_t nStart, int64_t nEnd) override;
     int QueryAHostDefenceInfo(const char* szId, orvex_alarmhost_defence_e scope) override;
+
+    // Doors
+
+    int SetDoorCmd(const char* szCameraId, door_cmd_e command, int64_t nStart, int64_t nEnd) override;
+    int GetLinkResource() override;
 };
 
 } // namespace Orvex::sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Calyx/AlarmMessages.h>
+#include <Calyx/Face.h>
 #include <Calyx/FuncBase.h>
 
 namespace Orvex {
@@ -44,6 +45,22 @@ public:
     virtual int DelSchemeFile(uint32_t nId, bool bNotifyAll) = 0;
     /// The id 0 asks for every template.
     virtual int GetCustomTimeTemplate(int nId) = 0;
+
+    // The face library and face alarms
+    virtual int OperateFaceLib(const char* szCameraId, long requestFlag, uint32_t operateType,
+                               std::string_view data) = 0;
+    virtual int QueryFaceCount(const char* szCameraId, long requestFlag, std::string_view data) = 0;
+    virtual int QueryFaceData(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
+                              uint32_t nQueryNum) = 0;
+    virtual int StopFaceQuery(const char* szCameraId, uint32_t nQuerySession) = 0;
+    virtual int QueryIvsfAlarmCount(const char* szCameraId, long requestFlag, int64_t nStartTime,
+                                    int64_t nEndTime, const char* szAddress, uint32_t nAlarmType) = 0;
+    virtual int QueryIvsfAlarmData(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
+                                   uint32_t nQueryNum) = 0;
+    virtual int StopIvsfAlarmQuery(const char* szCameraId, uint32_t nQuerySession) = 0;
+    virtual int ExtractFacePic(const char* szCameraId, long requestFlag, std::string_view picture,
+                               uint32_t nPicWidth, uint32_t nPicHeight) = 0;
+    virtual int GetIvsfAlarmPic(const char* szCameraId, long requestFlag, std::string_view data) = 0;
 };
 
 } // namespace Orvex

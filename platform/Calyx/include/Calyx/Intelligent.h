@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Calyx/Counting.h>
 #include <Calyx/FuncBase.h>
 
 #include <cstdint>
@@ -18,6 +19,12 @@ class IORVEXIntelligent : public IORVEXFuncBase
 public:
     /// nSessionId is from the answer that opened the camera's live stream.
     virtual int GetIvsRule(const char* szCameraId, uint32_t nSessionId) = 0;
+
+    virtual int QueryPersonCount(const char* szCameraId, uint32_t nStartTime, uint32_t nEndTime,
+                                 int nGranularity) = 0;
+    virtual int QueryPersonCountBypage(const char* szCameraId, uint32_t nQuerySession, uint32_t nIndex,
+                                       uint32_t nCount) = 0;
+    virtual int StopQueryPersonCount(const char* szCameraId, uint32_t nQuerySession) = 0;
 };
 
 } // namespace Orvex

@@ -1,0 +1,35 @@
+#include "MessageStore/FaceStore.h"
+
+#include "Common/Text.h"
+
+#include <orvex/ORVEX_Core_Error.h>
+
+namespace {
+
+constexpr size_t kAddressSize = 48;
+
+} // namespace
+
+void FaceStore::SetFaceData(int nSeq, std::string_view text, const std::string& strPicServerIp)
+{
+    const std::lock_guard lock(m_mtxFaceData);
+    m_picServerIps.Put(nSeq, strPicServerIp);
+    m_personData.Put(nSeq, text);
+}
+
+std::optional<size_t> FaceStore::GetFaceDataLength(int nSeq)
+{
+    const std::lock_guard lock(m_mtxFaceData);
+    if (std::optional<std::string> address = m_picServerIps.Take(nSeq))
+        m_strPicServerIp = std::move(*address);
+    return m_personData.Claim(nSeq);
+}
+
+int FaceStore::GetFaceData(char* pData, size_t nSize, char* szPicServerIp)
+{
+    const std::lock_guard lock(m_mtxFaceData);
+    const int nRet = m_personData.TakeText(pData, nSize);
+    if (nRet == ORVEX_RET_SUCCESS)
+        CopyText(szPicServerIp, kAddressSize, m_strPicServerIp);
+    return nRet;
+}
