@@ -1,12 +1,10 @@
 #include "fixture/SdkTest.h"
-#include "support/Loopback.h"
 
 #include <Calyx/AlarmMessages.h>
 #include <Calyx/Ftp.h>
+#include <tevo/DNetUtil.h>
 
 #include <json/reader.h>
-
-#include <unistd.h>
 
 using namespace Orvex;
 using namespace std::string_literals;
@@ -119,10 +117,8 @@ TEST_F(AlarmHistory, APictureIsLookedForBelowTheAlarmImageServer)
     };
     EXPECT_EQ(fetch("a.jpg"), ORVEX_CORE_ERROR_WITHOUT_INIT);
 
-    const std::string strHost = tevo::Format("127.%d.%d.9", 1 + getpid() / 256 % 255, getpid() % 256);
-    const LoopbackPort server(LoopbackPort::Listening, strHost, 21);
-    if (!server.IsBound())
-        GTEST_SKIP() << "listening on port 21 needs privileges";
+    const std::string strHost = "127.0.21.1";
+    const tevo::DInProcessServer server(strHost, 21);
     const auto pServers = sim::MakeNotice<FtpServerInfoMsg>(ORVEX_CMD_GET_RELATIVE_FPT_PATH);
     pServers->ftpType = FTPSERVER_MODULETYPE_ALARM_IMAGE;
     pServers->url = "ftp://" + strHost + "/";

@@ -1,13 +1,11 @@
 #include "DataMgr/FtpAddress.h"
 #include "MessageStore/FtpStore.h"
 #include "fixture/SdkTest.h"
-#include "support/Loopback.h"
 #include "support/TempDir.h"
 
 #include <Calyx/ZephPassword.h>
+#include <tevo/DNetUtil.h>
 #include <tevo/DPrintLog.h>
-
-#include <unistd.h>
 
 using namespace Orvex;
 using testing::HasSubstr;
@@ -45,21 +43,10 @@ TEST(StoredPassword, IsDecodedOnlyWhenWellFormedAndFitting)
                           "c");
 }
 
-/// Servers on loopback addresses of this process's own, since the ports are fixed.
+/// Listening on the ports of FTP takes privileges, so the servers are played in the process.
 class FtpServers : public LoggedInTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!m_plain.IsBound() || !m_secure.IsBound())
-            GTEST_SKIP() << "listening on the ports 21 and 990 needs privileges";
-    }
-
-    static std::string Host(int nNumber)
-    {
-        return tevo::Format("127.%d.%d.%d", 1 + getpid() / 256 % 255, getpid() % 256, nNumber);
-    }
-
     void Announce(const std::string& strList, const char* szPassword = "733363726574")
     {
         const auto pMsg = sim::MakeNotice<FtpServerInfoMsg>(ORVEX_CMD_GET_RELATIVE_FPT_PATH);
@@ -78,12 +65,20 @@ protected:
         return nRet == 0 ? buffer.data() : std::to_string(nRet);
     }
 
-    const std::string strPlain = Host(1), strSecure = Host(2), strDown = Host(3);
+    const std::string strPlain = "127.0.21.1", strSecure = "127.0.21.2";
+    const std::string strDown = "ftp:///"; // without a host it is down whatever runs on this machine
 
 private:
-    const LoopbackPort m_plain{LoopbackPort::Listening, strPlain, 21};
-    const LoopbackPort m_secure{LoopbackPort::Listening, strSecure, 990};
+    const tevo::DInProcessServer m_plain{strPlain, 21};
+    const tevo::DInProcessServer m_secure{strSecure, 990};
 };
+
+TEST_F(FtpServers, TheSimulatedSiteHasOneOnceTheOrganisationIsLoaded)
+{
+    LoadOrganisation();
+    Sync();
+    EXPECT_EQ(Info(), "ftp://anonymous:@simulated.invalid");
+}
 
 TEST_F(FtpServers, TheFirstReachableOneIsHandedOutWithAPasswordThatTheLogNeverSees)
 {
@@ -91,11 +86,11 @@ TEST_F(FtpServers, TheFirstReachableOneIsHandedOutWithAPasswordThatTheLogNeverSe
     ORVEX_SetLog(h, ORVEX_LOG_LEVEL_DEBUG, dir.Path("log").c_str(), false, false);
     EXPECT_EQ(Info(), "1007");
 
-    Announce("ftp://" + strDown + "/|ftps://" + strSecure + "/pictures/|ftp://" + strPlain + "/");
+    Announce(strDown + "|ftps://" + strSecure + "/pictures/|ftp://" + strPlain + "/");
     EXPECT_EQ(Info(), "ftps://user:s3cret@" + strSecure);
     EXPECT_EQ(Info(8), "ftps://");
 
-    Announce("ftps://" + strPlain + "/|ftp://" + strSecure + "/");
+    Announce(strDown);
     Announce("ftp://" + strPlain + "/|no scheme");
     EXPECT_EQ(Info(), "ftps://user:s3cret@" + strSecure);
 

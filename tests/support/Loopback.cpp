@@ -5,13 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-LoopbackPort::LoopbackPort(Manner manner, const std::string& strAddress, int nPort)
-    : m_nDescriptor(socket(AF_INET, SOCK_STREAM, 0))
+LoopbackPort::LoopbackPort(Manner manner) : m_nDescriptor(socket(AF_INET, SOCK_STREAM, 0))
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(nPort);
-    inet_pton(AF_INET, strAddress.c_str(), &address.sin_addr);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     auto* pAddress = reinterpret_cast<sockaddr*>(&address);
     socklen_t nSize = sizeof address;
     if (bind(m_nDescriptor, pAddress, nSize) != 0 || getsockname(m_nDescriptor, pAddress, &nSize) != 0)

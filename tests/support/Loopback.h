@@ -5,7 +5,7 @@
 #include <string_view>
 #include <thread>
 
-/// A TCP port on a loopback address. Connections to it succeed without being accepted.
+/// A free TCP port of 127.0.0.1. Connections to it succeed without being accepted.
 class LoopbackPort
 {
 public:
@@ -16,16 +16,12 @@ public:
         Unanswering, ///< like a host that is switched off: a connect neither succeeds nor fails
     };
 
-    /// Port 0 is any free port.
-    explicit LoopbackPort(Manner manner = Listening, const std::string& strAddress = "127.0.0.1",
-                          int nPort = 0);
+    explicit LoopbackPort(Manner manner = Listening);
     ~LoopbackPort();
 
     LoopbackPort(const LoopbackPort&) = delete;
     LoopbackPort& operator=(const LoopbackPort&) = delete;
 
-    /// False when the port is taken, or is one that needs privileges.
-    bool IsBound() const { return m_nPort != 0; }
     int Port() const { return m_nPort; }
     int Descriptor() const { return m_nDescriptor; }
 

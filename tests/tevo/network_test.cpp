@@ -44,6 +44,22 @@ TEST(Probe, EndsOnceThePreferredServerIsKnown)
     EXPECT_GT(deadline.RemainingMs(), 0);
 }
 
+TEST(Probe, FindsAServerInsideTheProcessOnItsOwnPortWhileAnyOfItsObjectsLives)
+{
+    const LoopbackPort refusing(LoopbackPort::Refusing), other(LoopbackPort::Refusing);
+    const auto isReachable = [](const LoopbackPort& port) {
+        RemoteAddrStat entry = Entry("127.0.0.1", port.Port());
+        return DNetUtil::CheckTcpConnect(&entry, 1, kPatience, 1) == 1;
+    };
+    {
+        const DInProcessServer server("127.0.0.1", refusing.Port());
+        std::make_unique<DInProcessServer>("127.0.0.1", refusing.Port()).reset();
+        EXPECT_TRUE(isReachable(refusing));
+        EXPECT_FALSE(isReachable(other));
+    }
+    EXPECT_FALSE(isReachable(refusing));
+}
+
 struct Transcript : DSocketHandler
 {
     void OnConnect(DSocketId) override { text += "<"; }

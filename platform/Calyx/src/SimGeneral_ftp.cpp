@@ -1,5 +1,7 @@
 #include "SimGeneral.h"
 
+#include <tevo/DNetUtil.h>
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,15 @@ namespace {
 
 using tevo::CopyText;
 using tevo::TextOf;
+
+/// The server that the site announces. The library probes it on port 21, where no ordinary user may listen.
+struct FtpServer
+{
+    static constexpr const char* kHost = "simulated.invalid";
+
+    const std::string strUrl = tevo::Format("ftp://%s/", kHost);
+    const tevo::DInProcessServer reachable{kHost, 21};
+};
 
 /// What was uploaded, by its address. Every address and every login is good: no server is contacted.
 struct FtpFiles : std::map<std::string, std::string>
@@ -65,13 +76,12 @@ std::optional<tagRespFtpPicInfo_t> AsPicture(const std::string& strPath, const s
 
 } // namespace
 
-// The library probes what is announced. A loopback address takes or refuses the connection at once.
 int SimGeneral::GetFtpRelativePath(FtpServer_ModuleType type)
 {
     return Send<FtpServerInfoMsg>({"GetFtpRelativePath", ORVEX_CMD_GET_RELATIVE_FPT_PATH, {type}},
                                   [&](FtpServerInfoMsg& answer) {
                                       answer.ftpType = type;
-                                      answer.url = "ftp://127.0.0.1/";
+                                      answer.url = m_platform.State<FtpServer>().strUrl;
                                       answer.user = "anonymous";
                                   });
 }

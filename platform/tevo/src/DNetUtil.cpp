@@ -2,19 +2,46 @@
 
 #include "Dialer.h"
 
+#include <tevo/Immortal.h>
 #include <tevo/Text.h>
+
+#include <mutex>
+#include <set>
 
 namespace tevo {
 
 namespace {
 
-/// Whether no attempt still under way could be among the first nWanted that connect.
-bool AreFirstKnown(const std::vector<const Dialer::Attempt*>& attempts, int nWanted)
+using Progress = Dialer::Progress;
+
+struct InProcessServers
 {
-    for (const Dialer::Attempt* pAttempt : attempts) {
-        if (pAttempt->progress == Dialer::Progress::Pending)
+    std::mutex mutex;
+    std::multiset<std::pair<std::string, int>> addresses;
+};
+
+bool IsInProcess(const std::string& strHost, int nPort)
+{
+    auto& servers = Immortal<InProcessServers>();
+    const std::lock_guard lock(servers.mutex);
+    return servers.addresses.count({strHost, nPort}) != 0;
+}
+
+/// Begins to probe the entry. What is returned follows the attempt for as long as the dialer lives.
+const Progress* Probe(Dialer& dialer, const RemoteAddrStat& entry)
+{
+    static constexpr Progress kAtOnce = Progress::Connected;
+    const std::string strHost = TextOf(entry.addr);
+    return IsInProcess(strHost, entry.port) ? &kAtOnce : &dialer.Dial(strHost, entry.port).progress;
+}
+
+/// Whether no attempt still under way could be among the first nWanted that connect.
+bool AreFirstKnown(const std::vector<const Progress*>& attempts, int nWanted)
+{
+    for (const Progress* pProgress : attempts) {
+        if (*pProgress == Progress::Pending)
             return false;
-        if (pAttempt->progress == Dialer::Progress::Connected && --nWanted == 0)
+        if (*pProgress == Progress::Connected && --nWanted == 0)
             break;
     }
     return true;
@@ -29,18 +56,32 @@ int DNetUtil::CheckTcpConnect(RemoteAddrStat* pEntries, int nCount, int nTimeout
 
     const Deadline deadline(nTimeoutMs);
     Dialer dialer;
-    std::vector<const Dialer::Attempt*> attempts;
+    std::vector<const Progress*> attempts;
     attempts.reserve(nCount);
     for (int i = 0; i < nCount; ++i)
-        attempts.push_back(&dialer.Dial(TextOf(pEntries[i].addr), pEntries[i].port));
+        attempts.push_back(Probe(dialer, pEntries[i]));
     dialer.RunUntil(deadline, [&] { return AreFirstKnown(attempts, nWanted); });
 
     int nReachable = 0;
     for (int i = 0; i < nCount; ++i) {
-        pEntries[i].reachable = attempts[i]->progress == Dialer::Progress::Connected;
+        pEntries[i].reachable = *attempts[i] == Progress::Connected;
         nReachable += pEntries[i].reachable ? 1 : 0;
     }
     return nReachable;
+}
+
+DInProcessServer::DInProcessServer(std::string strHost, int nPort) : m_address(std::move(strHost), nPort)
+{
+    auto& servers = Immortal<InProcessServers>();
+    const std::lock_guard lock(servers.mutex);
+    servers.addresses.insert(m_address);
+}
+
+DInProcessServer::~DInProcessServer()
+{
+    auto& servers = Immortal<InProcessServers>();
+    const std::lock_guard lock(servers.mutex);
+    servers.addresses.erase(servers.addresses.find(m_address));
 }
 
 } // namespace tevo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 namespace tevo {
 
 /// A server to probe, and what the probe found.
@@ -19,6 +22,21 @@ public:
     /// known, and at the latest after nTimeoutMs, name lookups included. An entry that has not answered by
     /// then counts as unreachable. Returns how many are marked.
     static int CheckTcpConnect(RemoteAddrStat* pEntries, int nCount, int nTimeoutMs, int nWanted);
+};
+
+/// A server that is played inside this process and has no socket. While the object lives, a probe finds this
+/// very host text and port reachable, without a lookup or a connection. Several may stand for one server.
+class DInProcessServer
+{
+public:
+    DInProcessServer(std::string strHost, int nPort);
+    ~DInProcessServer();
+
+    DInProcessServer(const DInProcessServer&) = delete;
+    DInProcessServer& operator=(const DInProcessServer&) = delete;
+
+private:
+    const std::pair<std::string, int> m_address;
 };
 
 } // namespace tevo
