@@ -13,6 +13,14 @@ namespace {
 // Reading, copying and writing a value all recurse, perhaps on an application thread with a small stack.
 constexpr int kMaxDepth = 128;
 
+std::string Write(const Json::Value& value, const char* szIndentation)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = szIndentation;
+    builder["emitUTF8"] = true; // escaping would replace whatever is not UTF-8
+    return Json::writeString(builder, value);
+}
+
 } // namespace
 
 std::optional<Json::Value> Parse(std::string_view text)
@@ -34,9 +42,12 @@ std::optional<Json::Value> Parse(std::string_view text)
 
 std::string WriteStyled(const Json::Value& value)
 {
-    Json::StreamWriterBuilder builder;
-    builder["emitUTF8"] = true; // escaping would replace whatever is not UTF-8
-    return Json::writeString(builder, value) + '\n';
+    return Write(value, "\t") + '\n';
+}
+
+std::string WriteCompact(const Json::Value& value)
+{
+    return Write(value, "");
 }
 
 const Json::Value& Member(const Json::Value& object, const char* szKey)

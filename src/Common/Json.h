@@ -16,6 +16,9 @@ std::optional<Json::Value> Parse(std::string_view text);
 /// Indented, with sorted keys. The bytes of its texts are kept, whatever their character set.
 std::string WriteStyled(const Json::Value& value);
 
+/// The same without any white space.
+std::string WriteCompact(const Json::Value& value);
+
 /// The null value when there is no such member or `object` is no object.
 const Json::Value& Member(const Json::Value& object, const char* szKey);
 

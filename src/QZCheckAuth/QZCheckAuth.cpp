@@ -1,8 +1,8 @@
 #include "QZCheckAuth/QZCheckAuth.h"
 
+#include "Common/Json.h"
 #include "QZCheckAuth/AuthVerdict.h"
 
-#include <json/writer.h>
 #include <orvex/ORVEX_Core_Error.h>
 #include <tevo/DPrintLog.h>
 #include <tevo/DThread.h>
@@ -16,15 +16,6 @@ constexpr size_t kEngineTcpBuf = 2 * 1024 * 1024;
 constexpr int kRequestLimitMs = 5000;
 constexpr int kSendAttempts = 11;
 constexpr int kSendPauseStepMs = 10;
-
-/// Without white space, and with the bytes beyond ASCII as they are, whatever their encoding.
-std::string CompactJson(const Json::Value& value)
-{
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    writer["emitUTF8"] = true;
-    return Json::writeString(writer, value);
-}
 
 } // namespace
 
@@ -136,7 +127,7 @@ int CQZCheckAuth::Post(const char* szPath, const char* szSubjectKey, const char*
     Json::Value body; // its members are written in alphabetical order, so the token comes last
     body[szSubjectKey] = szSubject;
     body["token"] = szToken;
-    const std::string strBody = CompactJson(body);
+    const std::string strBody = json::WriteCompact(body);
     const std::string strHead = tevo::Format("POST http://%s:%d%s HTTP/1.1\r\nContent-Length: %zu\r\n"
                                              "Content-Type: application/json\r\n\r\n",
                                              m_strRemoteIp.c_str(), m_nRemotePort, szPath, strBody.size());
