@@ -5,9 +5,8 @@
 /// take at most five seconds together, and `nTimeout` then bounds the wait for the answer. **The token is
 /// authorized only when the result is 0 and `bSuccess` is true.** Both functions return:
 ///
-/// - 0: the service gave its verdict, which is in `bSuccess` and `szErrMsg`. Any other result leaves these
-/// two
-///   as they were.
+/// - 0: the service gave its verdict, which is in `bSuccess` and `szErrMsg`. Any other result leaves
+///   these two as they were.
 /// - ORVEX_RET_NET_CONNECT_FAILED: no connection, or the service closed it before the request.
 /// - ORVEX_RET_SENDDATA_FAILED: the request could not be sent whole.
 /// - ORVEX_CORE_ERROR_INVALID_PARAM: a null pointer or a negative port.

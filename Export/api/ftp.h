@@ -20,7 +20,7 @@ ORVEX_API int32_t ORVEX_OperatorFtpFile(int32_t nPDLLHandle, const char* szLocal
 
 /// Writes the address under which ORVEX_UploadFtpPic() stores a picture, and sends nothing:
 /// "<szFtpAddr>/Picture/<device>/dvr/2024-03-07/<channel>/08/08.09.10_T.jpg", in local time. It ends in
-/// ".bmp" unless `szLocalFile` ends in ".jpg", in either case.
+/// ".bmp" unless `szLocalFile` ends in ".jpg", in upper or lower case.
 /// @param nCaptureTime Seconds since 1970.
 /// @param szFtpAddr The server's address; its first 63 characters are used.
 /// @param szFtpUrl The caller's buffer of `nUrlLen` bytes; 256 are always enough.

@@ -32,7 +32,8 @@ ORVEX_API int32_t ORVEX_GetRecordStreamByFile(int32_t nPDLLHandle, int32_t& nPla
 
 /// Starts writing a stretch of the main stream, converted to `scType`, into a file, which is made or emptied.
 /// The file is complete when the save-finished callback comes, the playback is closed or the instance
-/// destroyed. 1032 when the type is unknown or the file cannot be made.
+/// destroyed. 1032 when the type is unknown or the file cannot be made. A later failure to write is only
+/// logged, as for ORVEX_SaveRealStream(); the callback comes all the same.
 ORVEX_API int32_t ORVEX_SaveRecordStreamByTime(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
                                                Get_RecordStream_Time_Info_t* pRecordInfo,
                                                orvex_stream_convertor_type_e scType, const char* pFilePath,

@@ -44,8 +44,7 @@ ORVEX_API int32_t ORVEX_PtzCtrlOut(int32_t nPDLLHandle, Ptz_Ctrl_Out_Info_t* pCt
 ORVEX_API int32_t ORVEX_PtzExtendCommand(int32_t nPDLLHandle, Ptz_Extend_Command_Info_t* pCommandInfo,
                                          int32_t nTimeout);
 
-/// Goes to a preset, stores the present position as one, or deletes one. A number outside 1 to 300 gives
-/// 1021.
+/// Goes to a preset, stores the position as one, or deletes one. 1021 for a number outside 1 to 300.
 ORVEX_API int32_t ORVEX_PtzPrePointOperation(int32_t nPDLLHandle,
                                              Ptz_Prepoint_Operation_Info_t* pOperationInfo, int32_t nTimeout);
 

@@ -37,6 +37,9 @@ ORVEX_API int32_t ORVEX_GetRealStreamPreview(int32_t nPDLLHandle, int32_t& nReal
 /// Opens a live stream and writes it, converted to `scType`, into a file, which is made or emptied. The file
 /// is complete once the stream is closed or the instance destroyed. 1009 for a null path; 1032 when the type
 /// is unknown or the file cannot be made.
+///
+/// A later failure to write, such as a full disk, is only logged and ends the writing. What was written
+/// stays, but a plain MP4 or MOV file then lacks its index and does not play.
 ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
                                        Get_RealStream_Info_t* pGetInfo, orvex_stream_convertor_type_e scType,
                                        const char* pFilePath, int32_t nTimeout);

@@ -40,7 +40,7 @@ int32_t ORVEX_UploadFtpPic(int32_t nPDLLHandle, const char* szCameraId, uint64_t
 int32_t ORVEX_QueryFtpPic(int32_t nPDLLHandle, const char* szCameraId, uint64_t nBeginTime, uint64_t nEndTime,
                           int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szCameraId != nullptr, [&](CPDLLOrvex& sdk) {
+    return WithInstance(nPDLLHandle, szCameraId, [&](CPDLLOrvex& sdk) {
         return sdk.QueryFtpPic(szCameraId, nBeginTime, nEndTime, nTimeout);
     });
 }
@@ -52,6 +52,6 @@ int32_t ORVEX_GetFtpPicInfo(int32_t nPDLLHandle, Ftp_Pic_Info_t& ftpPicInfo)
 
 int32_t ORVEX_DelFtpPic(int32_t nPDLLHandle, const char* szFtpPicPath)
 {
-    return WithInstance(nPDLLHandle, szFtpPicPath != nullptr,
+    return WithInstance(nPDLLHandle, szFtpPicPath,
                         [&](CPDLLOrvex& sdk) { return sdk.DelFtpPic(szFtpPicPath); });
 }

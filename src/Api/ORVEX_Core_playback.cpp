@@ -31,9 +31,8 @@ int32_t ORVEX_GetRecordStreamByStreamType(int32_t nPDLLHandle, int32_t& nPlaybac
         const int nRet = sdk.GetRecordStreamByTime(nPlaybackSeq, info, nStreamType, pFun, pUser, nTimeout,
                                                    nTransMode, bBack);
         TEVO_LOG_INFO("[ORVEX_CORE]szCameraId[%s],nRight[%d],nSource[%d],nMode[%d],nStreamType[%d],"
-                      "uBeginTime[%" PRIu64 "],uEndTime[%" PRIu64
-                      "],nTimeout[%d],nTrackID[%d],pFun[%p],nRet[%d],"
-                      "nPlaybackSeq[%d],nTransMode[%d],bBack[%s]",
+                      "uBeginTime[%" PRIu64 "],uEndTime[%" PRIu64 "],nTimeout[%d],nTrackID[%d],"
+                      "pFun[%p],nRet[%d],nPlaybackSeq[%d],nTransMode[%d],bBack[%s]",
                       TextOf(info.szCameraId).c_str(), info.nRight, info.nSource, info.nMode, nStreamType,
                       info.uBeginTime, info.uEndTime, nTimeout, info.nTrackID, reinterpret_cast<void*>(pFun),
                       nRet, nPlaybackSeq, nTransMode, bBack ? "true" : "false");

@@ -33,8 +33,7 @@ public:
     int AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz, int& nSeq);
     int DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int& nSeq);
 
-    // The counts that the first two report are remembered: they are the sizes of the arrays that the third
-    // fills.
+    // The counts that the first two report are remembered as the sizes of the arrays that the third fills.
     void GetCruiseCount(const char* szCameraId, int& iCruiseCount);
     int GetCruisePrepointCountList(const char* szCameraId, int* prePoint, int iCruiseCount);
     int GetCurise(const char* szCameraId, CruiseList_t& cruiseList);

@@ -16,6 +16,6 @@ struct PlaybackContext
 
     RecordCache records;
     PlaybackSlots slots;
-    // No CallbackSlot: its mutex would be held during the callback, which may close a save that waits for it.
+    // No CallbackSlot: the callbacks of different saves run side by side, and one may wait for another.
     CurrentValue<SaveFinishedCallback> saveFinished;
 };

@@ -30,8 +30,7 @@ struct MediaTarget
     std::optional<orvex_stream_convertor_type_e> scType;
     std::optional<std::string> strPath;
 
-    /// If set, a recording's end mark finishes the file and calls this with the sequence, under the media
-    /// lock.
+    /// If set, a recording's end mark finishes the file and calls this, under the media lock.
     std::function<void(int)> onFinished;
 };
 

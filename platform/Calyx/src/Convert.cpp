@@ -9,8 +9,7 @@ namespace {
 constexpr std::string_view kStandardAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-/// The value of each character as a digit, so that a picture of megabytes is not searched for letter by
-/// letter.
+/// The value of each character as a digit, which spares a search of the alphabet for each.
 class DigitTable
 {
 public:

@@ -6,8 +6,7 @@
 
 #include <functional>
 
-/// What a handle points to: the stages of one conversion, and the rules for calling out of it and back into
-/// it.
+/// What a handle points to: the stages of one conversion, and the rules for calls out of it and back in.
 struct FX_CONVERTER
 {
 public:

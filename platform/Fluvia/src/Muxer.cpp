@@ -71,8 +71,7 @@ void Muxer::OpenContext()
     Check(avformat_alloc_output_context2(&pContext, nullptr, m_container.szMuxer, nullptr));
     m_pContext.reset(pContext);
     pContext->pb = m_pIo.get();
-    pContext->flags =
-        AVFMT_FLAG_CUSTOM_IO; // and no automatic filters: frames come in the form that is needed
+    pContext->flags = AVFMT_FLAG_CUSTOM_IO; // and no automatic filters: frames come in the right form
     pContext->flush_packets = !m_output.IsFile();
     Silence();
 }
@@ -161,8 +160,8 @@ void Muxer::Write(const Frame& frame)
     packet.size = static_cast<int>(data.size());
     packet.stream_index = lane.pStream->index;
     packet.flags = frame.bKey ? AV_PKT_FLAG_KEY : 0;
-    packet.dts =
-        std::max(rescaled(frame.nDecodeTime), lane.nLastTime + 1); // a coarse time base can merge two
+    // A coarse time base can give two frames the same time.
+    packet.dts = std::max(rescaled(frame.nDecodeTime), lane.nLastTime + 1);
     packet.pts = std::max(rescaled(frame.nShowTime), packet.dts);
     packet.duration = std::max<int64_t>(rescaled(frame.nDuration), 1);
     lane.nLastTime = packet.dts;

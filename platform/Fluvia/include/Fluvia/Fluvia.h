@@ -49,12 +49,11 @@ enum FX_TYPE : int32_t
 enum FX_RESULT : int32_t
 {
     FX_OK = 0,
-    FX_ERROR_PARAM = 1, ///< a null pointer, a negative length or a path that is none
-    FX_ERROR_TYPE = 2,  ///< no such conversion type for this way of opening
-    FX_ERROR_FILE = 3,  ///< the file cannot be made
-    FX_ERROR_STATE = 4, ///< input after its end, or from the converter's own callback
-    FX_ERROR_FAILED =
-        5, ///< the output cannot be made or written; the log says why, and what was written stays
+    FX_ERROR_PARAM = 1,  ///< a null pointer, a negative length or a path that is none
+    FX_ERROR_TYPE = 2,   ///< no such conversion type for this way of opening
+    FX_ERROR_FILE = 3,   ///< the file cannot be made
+    FX_ERROR_STATE = 4,  ///< input after its end, or from the converter's own callback
+    FX_ERROR_FAILED = 5, ///< the output cannot be made or written, as the log says; what was written stays
 };
 
 enum FX_FRAME_TYPE : uint32_t
