@@ -104,9 +104,9 @@ ORVEX_API int32_t ORVEX_GetDevStreamType(int32_t nPDLLHandle, Get_Dev_StreamType
 ORVEX_API int32_t ORVEX_GetDeviceInfoFromService(int32_t nPDLLHandle, const char* szDeviceId,
                                                  Device_Info_Ex_t* pDeviceInfoEx, int32_t nTimeout);
 
-/// Fetches the channel ids of a site and keeps them for ORVEX_GetChnlIdBySiteCode. A negative code gives
-/// 1009.
-/// @param nChnlIdCount out, whatever the answer: the number of ids kept for the site
+/// Fetches the channel ids of a site and keeps them for ORVEX_GetChnlIdBySiteCode.
+/// @param nSiteCode a negative one gives 1009
+/// @param nChnlIdCount out once the request is sent, whatever the answer: the number of ids kept for the site
 ORVEX_API int32_t ORVEX_QueryChnlIdBySiteCode(int32_t nPDLLHandle, int32_t nSiteCode,
                                               const int32_t& nChnlIdCount, int32_t nTimeout);
 

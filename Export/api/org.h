@@ -1,15 +1,17 @@
 /// @file
 /// The organisation tree: loading it, taking it as XML, walking its departments, and hearing of changes. The
-/// queries answer from the library's copy and send nothing. A load that timed out is not cancelled: its tree
-/// still replaces the copy when it comes. The main tree's root has the coding "001".
+/// queries answer from the library's copy and send nothing. The main tree's root has the coding "001".
 #pragma once
 
 #include "../define/org.h"
 
 /// @name Loading
+/// The old copy serves until the new tree has come, which replaces it in one step; a load that fails leaves
+/// it as it was. A load that timed out is not cancelled: its tree still replaces the copy when it comes.
 /// @{
 
-/// Empties the library's copy, then loads the whole tree.
+/// Loads the whole tree. The blocking loads of an instance take turns, and the wait for that counts towards
+/// nTimeout.
 /// @param nGroupLen out, on success: the length to give ORVEX_GetDGroupStr
 /// @return 0; 1010 no answer in time; 1011 not sent; or the platform's result
 ORVEX_API int32_t ORVEX_LoadDGroupInfo(int32_t nPDLLHandle, const int32_t& nGroupLen, int32_t nTimeout);
@@ -20,8 +22,8 @@ ORVEX_API int32_t ORVEX_LoadDGroupInfo(int32_t nPDLLHandle, const int32_t& nGrou
 ORVEX_API int32_t ORVEX_LoadDGroupInfoLayered(int32_t nPDLLHandle, Load_Dep_Info_t* pGetInfo,
                                               const int32_t& nGroupLen, int32_t nTimeout);
 
-/// Loads the whole tree in the background; the old copy serves until the new one has come. While an earlier
-/// background load is under way, this call waits for its end.
+/// Loads the whole tree in the background. While an earlier background load is under way, this call waits for
+/// its end.
 /// @param pFun called once with the result when this function has returned 0; may be null
 /// @return 0; 1011 not sent, or called from inside such a callback
 ORVEX_API int32_t ORVEX_AsyncLoadDGroupInfo(int32_t nPDLLHandle, fAsyncLoadDGroupInfoCallback pFun,

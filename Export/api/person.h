@@ -44,8 +44,7 @@ ORVEX_API int32_t ORVEX_GetOrgInfoByType(int32_t nPDLLHandle, orvex_org_node_e t
 ORVEX_API int32_t ORVEX_GetDeptAreaRelationCount(int32_t nPDLLHandle, const int32_t& nCount,
                                                  int32_t nTimeout);
 
-/// Fills the caller's array with the kept relations, as far as it reaches. The number written is not
-/// reported.
+/// Fills the caller's array with the kept relations, as far as it reaches. The count is left as it was.
 /// @return 0; 1009 null record, or a null array when there is a relation to write
 ORVEX_API int32_t ORVEX_GetAllDeptAreaRelation(int32_t nPDLLHandle, Get_DeptArea_Relation_t* pGetInfo);
 

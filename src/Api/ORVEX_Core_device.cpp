@@ -144,7 +144,7 @@ int32_t ORVEX_QueryNVRChnlStatus(int32_t nPDLLHandle, const char* deviceId, int3
 
 int32_t ORVEX_SetORVEXDeviceStatusCallback(int32_t nPDLLHandle, fORVEXDevStatusCallback pFun, void* pUser)
 {
-    return SetCallback(nPDLLHandle, &CallbackRegistry::SetORVEXDeviceStatusCallback, pFun, pUser);
+    return SetCallback(nPDLLHandle, &CallbackRegistry::SetORVEXDevStatusCallback, pFun, pUser);
 }
 
 int32_t ORVEX_SetORVEXNVRChnlStatusCallback(int32_t nPDLLHandle, fORVEXNVRChnlStatusCallback pFun,

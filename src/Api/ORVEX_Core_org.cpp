@@ -21,8 +21,10 @@ int32_t WithLogicOrg(int32_t nPDLLHandle, bool bArgumentsValid, Call call,
 
 int32_t ORVEX_LoadDGroupInfo(int32_t nPDLLHandle, const int32_t& nGroupLen, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle,
-                        [&](CPDLLOrvex& sdk) { return sdk.ReloadDGroupInfo(AsOutput(nGroupLen), nTimeout); });
+    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
+        return sdk.LoadDGroupInfo(AsOutput(nGroupLen), nTimeout, DGP_CORE::kMainRootCoding,
+                                  ORVEX_CORE_GEN_GETGROUP_OPERATION_ALL);
+    });
 }
 
 int32_t ORVEX_LoadDGroupInfoLayered(int32_t nPDLLHandle, Load_Dep_Info_t* pGetInfo, const int32_t& nGroupLen,
@@ -196,11 +198,11 @@ int32_t ORVEX_SetORVEXOrgDevChangeNewCallback(int32_t nPDLLHandle, fORVEXOrgDevC
 
 int32_t ORVEX_SetORVEXAreaChangeCallback(int32_t nPDLLHandle, fORVEXAreaChangeCallback pFun, void* pUser)
 {
-    return SetCallback(nPDLLHandle, &CallbackRegistry::SetORVEXAreaChangeCallback, pFun, pUser);
+    return SetCallback(nPDLLHandle, &CallbackRegistry::SetAreaChangeCallback, pFun, pUser);
 }
 
 int32_t ORVEX_SetORVEXRelationChangeCallback(int32_t nPDLLHandle, fORVEXRelationChangeCallback pFun,
                                              void* pUser)
 {
-    return SetCallback(nPDLLHandle, &CallbackRegistry::SetORVEXRelationChangeCallback, pFun, pUser);
+    return SetCallback(nPDLLHandle, &CallbackRegistry::SetRelationChangeCallback, pFun, pUser);
 }

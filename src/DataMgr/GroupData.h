@@ -107,8 +107,7 @@ public:
     int GetChnlStatus(std::string_view szId, Orvex::Dev_Unit_Type_e nChnlType,
                       orvex_dev_status_e* pStatus) const;
     int GetChnlIdBySn(std::string_view strChnlSn, std::string& strChnlId) const;
-    /// The id of the first plain encoder channel (not remote, not checkpoint) of this name, cut to nLen
-    /// bytes.
+    /// The id of the first camera of this name, cut to nLen bytes. Remote and checkpoint ones do not count.
     int GetFirstMatchedEncChnlID(const char* szChnlName, char* szChnlID, unsigned int nLen) const;
     /// The unit-type field of an id, or -1.
     static int GetChnlType(std::string_view strChnlID);

@@ -13,6 +13,7 @@
 #include <Calyx/TvWall.h>
 #include <orvex/ORVEX_Core_Define.h>
 #include <orvex/ORVEX_Core_Error.h>
+#include <tevo/TimedMutex.h>
 
 #include <functional>
 #include <map>
@@ -73,8 +74,6 @@ public:
     // Organisation
 
     CGroupData* GetGroupData() override { return m_pGroupData.get(); }
-    /// Empties the store, then loads the whole tree.
-    int ReloadDGroupInfo(int& nGroupLen, int nTimeout);
     int LoadDGroupInfo(int& nGroupLen, int nTimeout, const std::string& coding,
                        orvex_getgroup_operation_e operation);
     int AsyncLoadDGroupInfo(int& nGroupSeq, fAsyncLoadDGroupInfoCallback pFun, void* pUserParam,
@@ -608,7 +607,7 @@ private:
                                   int nTimeout);
     void RequestAlarmImagePath() override;
     std::unique_ptr<CGroupData> m_pGroupData;
-    tevo::DMutex m_mtxGroupLoad; // held by a blocking load from its request until it has measured the tree
+    tevo::TimedMutex m_mtxGroupLoad; // held by a blocking load until it has measured its tree
     AsyncRunner m_dRunner;
 
     // Live video, records and playback

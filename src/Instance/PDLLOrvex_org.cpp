@@ -77,19 +77,17 @@ int InTree(int nLookupResult)
 
 } // namespace
 
-int CPDLLOrvex::ReloadDGroupInfo(int& nGroupLen, int nTimeout)
-{
-    // Held across both steps, so that no clear falls between another caller's answer and its measuring.
-    const tevo::DMutexGuard guard(m_mtxGroupLoad);
-    ClearDGroupInfo();
-    return LoadDGroupInfo(nGroupLen, nTimeout, kMainRootCoding, ORVEX_CORE_GEN_GETGROUP_OPERATION_ALL);
-}
-
 int CPDLLOrvex::LoadDGroupInfo(int& nGroupLen, int nTimeout, const std::string& coding,
                                orvex_getgroup_operation_e operation)
 {
-    const tevo::DMutexGuard guard(m_mtxGroupLoad);
-    return Await(RequestTree(*m_pSDKGeneral, coding.c_str(), operation), nTimeout, [&](int) {
+    // Loads take turns, so that each measures the tree that it asked for.
+    const tevo::Deadline deadline(nTimeout);
+    const tevo::TimedMutexGuard turn(m_mtxGroupLoad, deadline);
+    if (!turn)
+        return ORVEX_CORE_ERROR_TIMEOUT;
+
+    const int nSeq = RequestTree(*m_pSDKGeneral, coding.c_str(), operation);
+    return Await(nSeq, deadline.RemainingMs(), [&](int) {
         nGroupLen = static_cast<int>(coding == kMainRootCoding ? m_pGroupData->PrepareStream()
                                                                : m_pGroupData->PrepareStream(coding));
     });
@@ -117,8 +115,11 @@ void CPDLLOrvex::WaitLoadDGroupInfoFinish(int nSeq, fAsyncLoadDGroupInfoCallback
 {
     int nGroupLen = 0;
     const int nRet = ResultOf("the background load", [&] {
-        return Await(nSeq, nTimeout,
-                     [&](int) { nGroupLen = static_cast<int>(m_pGroupData->PrepareStream()); });
+        return Await(nSeq, nTimeout, [&](int) {
+            // Without a callback nobody learns the length, and the XML would be kept for no fetch.
+            if (pFun)
+                nGroupLen = static_cast<int>(m_pGroupData->PrepareStream());
+        });
     });
     if (pFun)
         CallApplication(pFun, m_nPDLLHandle, nRet, nGroupLen, pUserParam);

@@ -35,15 +35,15 @@ public:
     {
         return m_pOrgDevChangeNewCB.Set(fun, pUser);
     }
-    int SetORVEXAreaChangeCallback(fORVEXAreaChangeCallback fun, void* pUser)
+    int SetAreaChangeCallback(fORVEXAreaChangeCallback fun, void* pUser)
     {
         return m_pAreaChangeCB.Set(fun, pUser);
     }
-    int SetORVEXRelationChangeCallback(fORVEXRelationChangeCallback fun, void* pUser)
+    int SetRelationChangeCallback(fORVEXRelationChangeCallback fun, void* pUser)
     {
         return m_pRelationChangeCB.Set(fun, pUser);
     }
-    int SetORVEXDeviceStatusCallback(fORVEXDevStatusCallback fun, void* pUser)
+    int SetORVEXDevStatusCallback(fORVEXDevStatusCallback fun, void* pUser)
     {
         return m_pDevStatusCB.SetOrClear(fun, pUser);
     }

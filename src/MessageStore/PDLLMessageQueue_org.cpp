@@ -6,8 +6,7 @@
 
 namespace {
 
-/// The first three '$' fields of an item. Where an item runs out of fields, the reading starts over at its
-/// first.
+/// The first three '$' fields of an item. When it has fewer, the reading starts over at its first.
 std::array<std::string, 3> FieldsOf(std::string_view item)
 {
     const std::vector<std::string> fields = Split(item, '$');

@@ -10,8 +10,7 @@
 #include <vector>
 
 // The flat lists beside the organisation tree. The platform client's threads write them and the application's
-// read them; each has a mutex of its own and calls nothing while it holds it. Results are orvex_retval_e
-// codes.
+// read them; each has a mutex of its own and calls nothing while it holds it. Results are the public codes.
 
 /// An organisation with the database id by which the platform's notices name it.
 struct tagDetailSingleOrgInfo : Org_Info_t
@@ -42,8 +41,7 @@ public:
     /// Empties one kind, or all for 0. 1014 when there was nothing to remove.
     int ClearOrgInfo(int nKind);
 
-    /// Counts the organisations whose code begins with `code`. For a kind that is not kept: 1013, nCount
-    /// untouched.
+    /// Counts those whose code begins with `code`. 1013, with nCount untouched, for a kind that is not kept.
     int GetOrgCount(orvex_org_node_e kind, std::string_view code, int& nCount) const;
     /// Copies the first nCapacity of them. 1013 as above; 1009 when one is due and the array is null.
     int GetOrgInfo(orvex_org_node_e kind, std::string_view code, Org_Info_t* pOrgInfo, int nCapacity) const;

@@ -76,10 +76,11 @@ TEST_F(TreeLoad, AFailedLoadReportsNoLengthAndLeavesTheTree)
                                                    {failWithAnEmptyTree, 1000001}};
     Load_Dep_Info_t layer{"001", ORVEX_CORE_GEN_GETGROUP_OPERATION_ALL};
     for (const auto& [reaction, nResult] : cases) {
-        platform->Script("GetGroup", reaction);
+        platform->Script("GetGroup", reaction, 2);
+        const int nTimeout = nResult == 1010 ? kBrief : kPatience;
         int32_t nLen = -7;
-        EXPECT_EQ(ORVEX_LoadDGroupInfoLayered(h, &layer, nLen, nResult == 1010 ? kBrief : kPatience),
-                  nResult);
+        EXPECT_EQ(ORVEX_LoadDGroupInfo(h, nLen, nTimeout), nResult);
+        EXPECT_EQ(ORVEX_LoadDGroupInfoLayered(h, &layer, nLen, nTimeout), nResult);
         EXPECT_EQ(nLen, -7);
         EXPECT_EQ(Counts("001001"), (Args{2, 1, 4}));
     }
@@ -105,18 +106,20 @@ TEST_F(TreeLoad, AFailedTreeFailsTheLoadAlsoWhenBothAnswersComeBeforeTheWait)
     EXPECT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kBrief), 12);
 }
 
-TEST_F(TreeLoad, TheWholeLoadClearsFirstAndALateTreeIsStillStored)
+TEST_F(TreeLoad, TheOldTreeServesUntilALateOneComes)
 {
+    sim::SetOrganisation(*platform, sim::LargeOrganisation(3, 2));
     platform->Script("GetGroup", sim::Hold());
     int32_t nLen = 0;
     EXPECT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kBrief), 1010);
-    EXPECT_EQ(Counts("001"), (Args{0, 0, 0}));
+    EXPECT_EQ(Counts("001"), (Args{2, 0, 0}));
 
     platform->ReleaseHeld();
     Sync();
-    EXPECT_EQ(Counts("001"), (Args{2, 0, 0}));
+    EXPECT_EQ(Counts("001001001"), (Args{0, 3, 6}));
 
     EXPECT_EQ(ORVEX_ClearDGroupInfo(h), 0);
+    EXPECT_EQ(Counts("001"), (Args{0, 0, 0}));
     EXPECT_EQ(Counts("001001"), Args{1009});
 }
 
@@ -183,6 +186,24 @@ TEST_F(TreeLoad, DestroyLetsABackgroundLoadEnd)
     EXPECT_EQ(calls.Items().at(0)[1], 0);
 }
 
+TEST_F(TreeLoad, ALoadThatWaitsForAnotherKeepsItsOwnTimeOut)
+{
+    int32_t nFirstLen = 0;
+    platform->Script("GetGroup", sim::Hold());
+    auto first = InBackground([&] { return ORVEX_LoadDGroupInfo(h, nFirstLen, kPatience); });
+    platform->WaitForRequests("GetGroup", 2);
+
+    int32_t nLen = -7;
+    EXPECT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kBrief), 1010);
+    EXPECT_EQ(nLen, -7);
+    EXPECT_EQ(Count("GetGroup"), 2u);
+
+    platform->ReleaseHeld();
+    EXPECT_EQ(first.get(), 0);
+    EXPECT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kPatience), 0);
+    EXPECT_EQ(nLen, nFirstLen);
+}
+
 TEST_F(TreeLoad, SimultaneousLoadsEachMeasureAWholeTree)
 {
     int32_t nWhole = 0;
@@ -210,10 +231,9 @@ TEST_F(TreeLoad, AFillThatRacesAReloadSeesOneTree)
     };
     Load(treeNamed("even"));
     const auto reloads = InBackground([&] {
-        Load_Dep_Info_t layer{"001", ORVEX_CORE_GEN_GETGROUP_OPERATION_ALL};
         for (int32_t i = 0, nLen = 0; i < 200; ++i) {
             sim::SetOrganisation(*platform, treeNamed(i % 2 ? "odd" : "even"));
-            ASSERT_EQ(ORVEX_LoadDGroupInfoLayered(h, &layer, nLen, kPatience), 0);
+            ASSERT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kPatience), 0);
         }
     });
     while (reloads.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
