@@ -41,7 +41,7 @@ ORVEX_API int32_t ORVEX_SendAlarmToServer(int32_t nPDLLHandle, Client_Alarm_Info
 ORVEX_API int32_t ORVEX_QueryAlarmInfo(int32_t nPDLLHandle, Alarm_Query_Info_t* pQuery, Alarm_Info_t* pInfo,
                                        int32_t nFirstNum, int32_t nQueryCount, int32_t nTimeout);
 
-/// The same for RFID alarms with these labels; a null label selects any.
+/// The same for RFID alarms with these labels; a null label selects any. A negative nFirstNum gives 1009.
 ORVEX_API int32_t ORVEX_QueryRFIDAlarmInfo(int32_t nPDLLHandle, Alarm_Query_Info_t* pQuery,
                                            Alarm_Info_t* pInfo, int32_t nFirstNum, int32_t nQueryCount,
                                            const char* pSwLabel, const char* pElecLabel, int32_t nTimeout);

@@ -57,7 +57,8 @@ ORVEX_API int32_t ORVEX_SendScsMsg(int32_t nPDLLHandle, const char* szGroupId, c
 
 /// Calls an intercom user.
 /// @param audioSessionId, videoSessionId Out, as soon as the request has been sent: also a call that failed
-/// or timed out can be cancelled. `funCB` gets the media of both sessions, with the id as its sequence.
+/// or timed out can be cancelled. Until the call is stopped, ended or cancelled, whatever this result,
+/// `funCB` gets the media of both sessions, with the id as its sequence.
 /// @param nStartVtCallParm Out, on success: the caller's record.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,

@@ -45,7 +45,7 @@ ORVEX_API int32_t ORVEX_GetAudioSendFunCallBack(int32_t nPDLLHandle, void** pCal
 /// @param nBroadcastSeq Out, whenever the request was sent: also a broadcast that failed or timed out can be
 /// stopped.
 /// @param szJson Describes the targets; it goes to the platform unread.
-/// @param pFun Gets what the targets send back; may be null.
+/// @param pFun Gets what the targets send back until the stop, also after a failed start; may be null.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartBroadcast(int32_t nPDLLHandle, int32_t* nBroadcastSeq, const char* szJson,
                                        fMediaDataCallback pFun, void* pUser, int32_t nTimeout);

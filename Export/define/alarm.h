@@ -151,15 +151,14 @@ typedef struct tagDataChangeInfo
 /// Reports an alarm with the channel that it belongs to, on the worker thread. Every pointer is the library's
 /// and valid during the call only.
 ///
-/// The alarm's type selects the unit in szCameraId: an alarm input ("$3$0$"), a door ("$7$0$"), a voice
-/// channel
-/// ("$8$0$") or, by default, a camera ("$1$0$"). An alarm of a whole device carries the device id, and one of
-/// a mobile application the empty text. A power-environment alarm is reported only when the loaded
-/// organisation has its channel.
+/// The alarm's type selects the unit in szCameraId: an alarm input ("$3$0$"), a door ("$7$0$"), a
+/// voice channel ("$8$0$") or, by default, a camera ("$1$0$"). An alarm of a whole device carries the device
+/// id, and one of a mobile application the empty text. A power-environment alarm is reported only when the
+/// loaded organisation has its channel.
 /// @param nAlarmType an ::orvex_alarm_type_e
 /// @param nEventType an ::orvex_event_type_e
 /// @param nTime      seconds since 1970
-/// @param pAlarmData nAlarmDataLen further bytes, such as a card number; null when there are none
+/// @param pAlarmData nAlarmDataLen further bytes, such as a card number; may be null when there are none
 /// @param pPicData   a picture of nPicDataLen bytes; null when there is none
 typedef int32_t (*fORVEXAlarmCallback)(int32_t nPDLLHandle, const char* szAlarmId, uint32_t nDeviceType,
                                        const char* szCameraId, const char* szDeviceName,
@@ -170,7 +169,8 @@ typedef int32_t (*fORVEXAlarmCallback)(int32_t nPDLLHandle, const char* szAlarmI
 
 /// Reports the same alarm right after ::fORVEXAlarmCallback, with its device and channel number instead of a
 /// channel id. While no filter is set it reports every alarm as the platform sent it; with any filter set,
-/// only those that ::fORVEXAlarmCallback reports.
+/// only those that ::fORVEXAlarmCallback reports, and ::ALARM_CALL_ALARM_HOST always with the channel 1.
+/// @param nChannelNo UINT32_MAX for an alarm of the whole device
 typedef int32_t (*fORVEXNewAlarmCallback)(int32_t nPDLLHandle, const char* szAlarmId, uint32_t nDeviceType,
                                           const char* szDeviceId, uint32_t nChannelNo,
                                           const char* szDeviceName, const char* szChannelName,

@@ -13,8 +13,13 @@ namespace json {
 /// Comments are allowed. None for a text that does not parse or nests too deeply.
 std::optional<Json::Value> Parse(std::string_view text);
 
-/// Indented, with sorted keys. The bytes of its texts are kept, whatever their character set.
+// Both writers sort the keys and keep the bytes of texts, whatever their character set. JsonCpp's own, such
+// as toStyledString(), garble whatever is not UTF-8.
+
+/// Indented, and ending in a line feed.
 std::string WriteStyled(const Json::Value& value);
+/// Without white space.
+std::string WriteCompact(const Json::Value& value);
 
 /// The same without any white space.
 std::string WriteCompact(const Json::Value& value);

@@ -1,10 +1,9 @@
 #include "Instance/PDLLOrvex.h"
 
+#include "Common/Json.h"
 #include "DataMgr/SharedVideos.h"
 
 #include <Calyx/General.h>
-
-#include <json/writer.h>
 
 namespace {
 
@@ -43,7 +42,7 @@ int CPDLLOrvex::SaveRemoteFile(const Save_File_Info& file, int nTimeout)
     // The upload goes its own way, and ends at the remote-file callback.
     m_pSDKGeneral->UploadRemoteFile(TextOf(file.szFilePath).c_str(), TextOf(file.szLocalPath).c_str());
 
-    const std::string text = Json::FastWriter().write(DescriptionOf(file));
+    const std::string text = json::WriteCompact(DescriptionOf(file)) + '\n';
     return Await(m_pSDKGeneral->SaveUploadFileInfo(text.c_str(), static_cast<int>(text.size())), nTimeout);
 }
 

@@ -94,6 +94,6 @@ public:
 private:
     mutable std::mutex m_mutex;
     Fetched m_latest;
-    std::deque<AudioUserParam_t>
-        m_users; // all stay in place: the application may still send with any of them
+    // All stay in place: the application may still send with any of them.
+    std::deque<AudioUserParam_t> m_users;
 };

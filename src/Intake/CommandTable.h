@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Json.h"
 #include "Intake/Intake.h"
 
 #include <functional>
@@ -70,7 +71,7 @@ template <class Message>
 void JsonAck(Context& context, const Message& msg)
 {
     if (msg.m_retVal == ORVEX_RET_SUCCESS)
-        context.store.SetJsonAnswer(msg.m_sequence, msg.rdata.toStyledString());
+        context.store.SetJsonAnswer(msg.m_sequence, json::WriteStyled(msg.rdata));
     PlainAck(context, msg);
 }
 

@@ -1,3 +1,4 @@
+#include "Common/Json.h"
 #include "Common/Text.h"
 #include "DataMgr/CallRecords.h"
 #include "DataMgr/GroupData.h"
@@ -32,7 +33,7 @@ template <class Message>
 void OnCallServerJson(Context& context, const Message& msg)
 {
     const auto pResult = WithHeader<PDLLGeneralJsonResult>(PDLL_MSG_JSON, msg);
-    pResult->strJsonResult = msg.rdata.toStyledString();
+    pResult->strJsonResult = json::WriteStyled(msg.rdata);
     Push(context, pResult);
 }
 
@@ -83,7 +84,7 @@ void OnVtCallRejected(Context& context, const Orvex::ORVEXCBMessage& msg)
 void OnVtCallMessage(Context& context, const Orvex::VtCallInfoMsg& msg)
 {
     if (msg.m_retVal == ORVEX_RET_SUCCESS)
-        context.store.SetVtCallRetrunJson(msg.m_sequence, msg.rdata.toStyledString());
+        context.store.SetVtCallRetrunJson(msg.m_sequence, json::WriteStyled(msg.rdata));
     PlainAck(context, msg);
 }
 

@@ -36,7 +36,7 @@ void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg
 
     const Json::Value answer = WithRequestGroupId(msg);
     const auto pResult = WithHeader<PDLLGeneralJsonResult>(PDLL_MSG_JSON, msg);
-    pResult->strJsonResult = answer.toStyledString();
+    pResult->strJsonResult = json::WriteStyled(answer);
 
     if (method == "Cu.GetDeviceIDEX" || method == "Cu.IntrusionDetection")
         MatchById(context, method, answer, *pResult);

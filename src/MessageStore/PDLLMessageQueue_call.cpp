@@ -24,7 +24,6 @@ void CPDLLMessageQueue::OnOrvexStartCallParamNotify(PDLLStartCallParamInfo& msg)
 
 void CPDLLMessageQueue::OnVtCallInviteParamNotify(PDLLInviteVtCallParamInfo& msg)
 {
-    const auto hold = m_pInviteVtCallParamCB.Hold();
     if (!m_pInviteVtCallParamCB.IsSet())
         return;
     TEVO_LOG_INFO("m_pInviteVtCallParamCB() szCameraId = [%s] rtpServIP = [%s] szUserId = [%s]",

@@ -88,8 +88,7 @@ public:
                 return;
             if (nLen > 0) {
                 FeedConverter(*port.m_fxInfo, nMediaType, szNodeId, nParamVal, pData, nLen);
-            } else if (nLen == 0 && nMediaType == Orvex::ORVEX_MEDIA_FUNC_PLAYBACK &&
-                       port.m_target.onFinished) {
+            } else if (nLen == 0 && nMediaType == Orvex::ORVEX_MEDIA_PLAYBACK && port.m_target.onFinished) {
                 port.EndConversion();
                 port.m_target.onFinished(nSeq);
             }

@@ -2,6 +2,7 @@
 
 #include "fixture/SdkTest.h"
 
+#include <Calyx/CallMessages.h>
 #include <Calyx/ExtraMessages.h>
 #include <Calyx/Json.h>
 
@@ -174,6 +175,36 @@ TEST_F(ExtraAnswer, PassThroughHandsOnlySuccessesToBothCallbacks)
     answer["params"]["GroupID"] = 7;
     const std::string text = answer.toStyledString();
     EXPECT_THAT(calls.Wait(2), testing::ElementsAre(Args{h, text}, Args{h, text, text.size()}));
+}
+
+TEST_F(ExtraAnswer, JsonTextsKeepBytesThatAreNotUtf8)
+{
+    const std::string name = "\xD5\xE3\x41\xB3\xB5"; // GB18030
+    const std::string text = "{\n\t\"name\" : \"" + name + "\",\n\t\"result\" : true\n}\n";
+
+    char out[64] = "";
+    platform->Script("GeneralJsonSendToCMS", JsonWith("name", name));
+    EXPECT_EQ(ORVEX_SendCammandToCMSByJson(h, "{}", out, kPatience), 0);
+    EXPECT_EQ(out, text);
+
+    out[0] = '\0';
+    EXPECT_EQ(ORVEX_sendVtCallInfo(h, text.c_str(), out, kPatience), 0); // the site repeats the message
+    EXPECT_EQ(out, text);
+
+    auto& calls = Keep<Calls>();
+    ORVEX_SetGeneralJsonTransportCallback(h, Calls::Record, &calls);
+    const auto pNotice = sim::MakeNotice<GeneralJsonTransportMsg>(ORVEX_CMD_GENERALJSONTRANSPORT);
+    const auto pCallText = sim::MakeNotice<SCSTextNotifyMsg>(ORVEX_CMD_SCS_TEXT_NOTIFY);
+    pNotice->rdata["name"] = pCallText->rdata["name"] = name;
+    pNotice->rdata["result"] = pCallText->rdata["result"] = true;
+    platform->Notify(ORVEX_FUNC_GENERAL, pNotice);
+    platform->Notify(ORVEX_FUNC_CALL, pCallText);
+    EXPECT_THAT(calls.Wait(2), testing::ElementsAre(Args{h, text}, Args{h, text}));
+
+    Save_File_Info file{};
+    CopyText(file.szCaseName, name);
+    EXPECT_EQ(ORVEX_SaveRemoteFile(h, file, kPatience), 0);
+    EXPECT_THAT(LastArgs("SaveUploadFileInfo").at(0).text, testing::HasSubstr(name));
 }
 
 } // namespace

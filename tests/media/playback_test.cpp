@@ -210,9 +210,9 @@ TEST_F(PlaybackTest, OnlyTheFirstEndMarkOfAPlaybackFinishesASave)
     OnFinished([this](int nSeq) { results.Push(nSeq); }); // reaches a save that is under way
 
     feed.Send(nullptr, -1);
-    feed.kind = Orvex::ORVEX_MEDIA_FUNC_REAL;
+    feed.kind = Orvex::ORVEX_MEDIA_REAL;
     feed.Send("");
-    feed.kind = Orvex::ORVEX_MEDIA_FUNC_PLAYBACK;
+    feed.kind = Orvex::ORVEX_MEDIA_PLAYBACK;
     for (const char* szBlock : {"kept", "", "too late", ""})
         feed.Send(szBlock);
     EXPECT_THAT(results.Items(), ElementsAre(feed.nSequence));

@@ -14,7 +14,7 @@ public:
     {
         fMediaDataCallback pFun = nullptr;
         void* pUser = nullptr;
-        orvex_media_func_e kind = ORVEX_MEDIA_FUNC_INVALID;
+        orvex_media_func_e kind = ORVEX_MEDIA_INVALID;
         std::string nodeId;
     };
 

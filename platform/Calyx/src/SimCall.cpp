@@ -29,7 +29,7 @@ public:
 
     int StartCall(int nCallType, const char* szGroupId, fMediaDataCallback pFun, void* pUser) override
     {
-        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_FUNC_CALL, szGroupId});
+        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_CALL, szGroupId});
         return Send<StartCallMsg>({"StartCall", ORVEX_CMD_START_CALL, {nCallType, szGroupId}},
                                   [&](StartCallMsg& answer) {
                                       SetUp(answer);
@@ -49,7 +49,7 @@ public:
                    int nRtpPort, int nCallId, int nDlgId, int nTid, fMediaDataCallback pFun,
                    void* pUser) override
     {
-        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_FUNC_CALL, szRecvChnlId});
+        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_CALL, szRecvChnlId});
         return Send<ORVEXCBMessage>(
             {"InviteCall",
              ORVEX_CMD_INVITE_CALL,
@@ -80,7 +80,7 @@ public:
     int StartVtCall(int nCallType, uint32_t& nAudioSession, uint32_t& nVideoSession, const char* szUserId,
                     fMediaDataCallback pFun, void* pUser) override
     {
-        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_FUNC_CALL, szUserId});
+        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_CALL, szUserId});
         const int nAudio = m_platform.GetSequence();
         const int nSeq = SendWithSource<StartVtCallMsg>(
             {"StartVtCall", ORVEX_CMD_START_VT_CALL, {nCallType, szUserId}}, [&](StartVtCallMsg& answer) {
@@ -100,7 +100,7 @@ public:
     int InviteVtCall(const InviteVtCallMsg& call) override
     {
         const Receiver receiver =
-            Remember({call.funCB, call.pCBParam, ORVEX_MEDIA_FUNC_CALL, tevo::TextOf(call.szUserId)});
+            Remember({call.funCB, call.pCBParam, ORVEX_MEDIA_CALL, tevo::TextOf(call.szUserId)});
         return SendWithSource<InviteVtCallMsg>(
             {"InviteVtCall",
              ORVEX_CMD_INVITE_VT_CALL,

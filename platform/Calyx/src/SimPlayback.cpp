@@ -152,8 +152,7 @@ private:
     {
         return Send<ORVEXCBMessage>(std::move(request), [&](ORVEXCBMessage& answer) {
             if (const auto span = recordings::Within(asked))
-                m_streams.Open(m_platform,
-                               {pFun, pUser, answer.m_sequence, ORVEX_MEDIA_FUNC_PLAYBACK, szCameraId},
+                m_streams.Open(m_platform, {pFun, pUser, answer.m_sequence, ORVEX_MEDIA_PLAYBACK, szCameraId},
                                {ClipReader::Tracks::Both, TimeOf(span->uBegin), TimeOf(span->uEnd),
                                 nMode == kDownloadMode});
             else

@@ -83,7 +83,7 @@ private:
     {
         return Send<OpenVideoMsg>(std::move(request), [&](OpenVideoMsg& answer) {
             answer.sessionId = answer.m_sequence;
-            m_streams.Open(m_platform, {pFun, pUser, answer.m_sequence, ORVEX_MEDIA_FUNC_REAL, szCameraId},
+            m_streams.Open(m_platform, {pFun, pUser, answer.m_sequence, ORVEX_MEDIA_REAL, szCameraId},
                            {TracksOf(nMediaType)});
         });
     }

@@ -13,7 +13,7 @@ public:
     int StartTalk(const char* szCameraId, int nTalkType, int nAudioType, int nBits, uint32_t nSampleRate,
                   int nTransType, fMediaDataCallback pFun, void* pUser, bool bOption1, bool bOption2) override
     {
-        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_FUNC_TALK, szCameraId});
+        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_TALK, szCameraId});
         return Send<StartTalkMsg>(
             {"StartTalk",
              ORVEX_CMD_START_TALK,
@@ -50,7 +50,7 @@ public:
 
     int StartBroadcast(const std::string& json, fMediaDataCallback pFun, void* pUser) override
     {
-        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_FUNC_BROADCAST, {}});
+        const Receiver receiver = Remember({pFun, pUser, ORVEX_MEDIA_BROADCAST, {}});
         return Send<ORVEXCBMessage>({"StartBroadcast", ORVEX_CMD_START_BROADCAST, {json}},
                                     [&](ORVEXCBMessage& answer) { Open(answer.m_sequence, receiver); });
     }

@@ -25,13 +25,13 @@ enum orvex_func_mdl_e : int
 
 enum orvex_media_func_e : int
 {
-    ORVEX_MEDIA_FUNC_INVALID = 0,
-    ORVEX_MEDIA_FUNC_REAL = 1,
-    ORVEX_MEDIA_FUNC_PLAYBACK = 2,
-    ORVEX_MEDIA_FUNC_TALK = 3,
-    ORVEX_MEDIA_FUNC_BAY = 4,
-    ORVEX_MEDIA_FUNC_CALL = 5,
-    ORVEX_MEDIA_FUNC_BROADCAST = 6,
+    ORVEX_MEDIA_INVALID = 0,
+    ORVEX_MEDIA_REAL = 1,
+    ORVEX_MEDIA_PLAYBACK = 2,
+    ORVEX_MEDIA_TALK = 3,
+    ORVEX_MEDIA_BAY = 4,
+    ORVEX_MEDIA_CALL = 5,
+    ORVEX_MEDIA_BROADCAST = 6,
 };
 
 using fORVEXCallback = int (*)(int nReserved, ORVEXCBMessage* pMsg, void* pUser);
