@@ -17,8 +17,19 @@ public:
         intptr_t id;
     };
 
-    explicit CallbackScope(Owner owner) : m_owner(owner), m_pOuter(t_pInnermost) { t_pInnermost = this; }
-    ~CallbackScope() { t_pInnermost = m_pOuter; }
+#pragma GCC diagnostic push
+#if __GNUC__ >= 12
+#pragma GCC diagnostic ignored "-Wdangling-pointer" // the destructor takes the address out again
+#endif
+    explicit CallbackScope(Owner owner) : m_owner(owner), m_pOuter(t_pInnermost)
+    {
+        t_pInnermost = this;
+    }
+#pragma GCC diagnostic pop
+    ~CallbackScope()
+    {
+        t_pInnermost = m_pOuter;
+    }
 
     CallbackScope(const CallbackScope&) = delete;
     CallbackScope& operator=(const CallbackScope&) = delete;

@@ -12,11 +12,15 @@ using tevo::CopyText;
 
 constexpr int kPassPeriodMs = 1000;
 constexpr int kServerId = 1;
+constexpr const char* kServerHost = "simulated.invalid";
+constexpr int kServerPort = 8081;
 
-// The library probes what is announced. A loopback address takes or refuses the connection at once.
 PtsInfo PictureServer()
 {
-    return {"127.0.0.1", kServerId, "127.0.0.1", 9115, 8081, 8081, 1};
+    PtsInfo server{"", kServerId, "", 9115, kServerPort, kServerPort, 1};
+    CopyText(server._ip, kServerHost);
+    CopyText(server._ipy, kServerHost);
+    return server;
 }
 
 // At the checkpoint of the simulated platform's organisation.
@@ -38,7 +42,7 @@ EAS_CarPass CarPass(unsigned int nNumber)
 
 } // namespace
 
-Site::Site()
+Site::Site() : m_pictureServer(kServerHost, kServerPort)
 {
     m_timer.StartTimer(m_timer.CreateTimer(this), kPassPeriodMs);
 }

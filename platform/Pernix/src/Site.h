@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tevo/DNetUtil.h>
 #include <tevo/DTimerMgr.h>
 
 namespace Pernix::sim {
@@ -13,6 +14,7 @@ public:
 private:
     void OnTimeout(unsigned int) override;
 
+    const tevo::DInProcessServer m_pictureServer; // the library probes what is announced
     unsigned int m_nPasses = 0;
     tevo::DTimerMgr m_timer; // last, so that its thread ends first
 };
