@@ -4,24 +4,20 @@
 /// These rules hold for every function, and the functions' own texts do not repeat them:
 ///
 /// - The result is an ::orvex_retval_e, 0 on success. No exception leaves the library: 1002 stands for a
-/// failed
-///   allocation and 1011 for anything else.
+///   failed allocation and 1011 for anything else.
 /// - `nPDLLHandle` names an instance from ORVEX_Create(); any other value gives 1008.
 /// - A null pointer or a negative count gives 1009.
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
-/// the
-///   platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
+///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
 /// - Any thread may call any function at any time.
 /// - Records and buffers stay the caller's, and the library keeps no pointer to them after the call. A text
-/// that
-///   does not fit its field is cut and terminated.
+///   that does not fit its field is cut and terminated.
 /// - Unless its text says otherwise, a callback runs on the instance's one worker thread, its pointers are
-/// valid
-///   during the call only, and its result is ignored. While it runs the instance handles no answer, so a
-///   blocking call made from inside it ends with 1010.
-/// - A callback setter replaces the previous registration. When it returns, the previous function is no
-/// longer
-///   running on another thread and will not be called again.
+///   valid during the call only, and its result is ignored. While it runs the instance handles no answer, so
+///   a blocking call made from inside it ends with 1010.
+/// - A callback setter replaces the previous registration. When it returns, the previous function will not be
+///   called again. Nor is it still running, unless it called the setter or is waiting for the callback that
+///   did.
 #pragma once
 
 #include "ORVEX_Core_Define.h"

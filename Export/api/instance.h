@@ -5,9 +5,8 @@
 #include "../define/instance.h"
 
 /// Creates and starts an instance. Handles count up from 1 and are never given out twice.
-/// @return 0; 1001 for another type than ::ORVEX_CORE_SDK_SERVER, which leaves nPDLLHandle as it was; 1005
-/// when
-///         the instance could not start, with nPDLLHandle set to -1.
+/// @return 0; 1001 for another type than ::ORVEX_CORE_SDK_SERVER, which leaves nPDLLHandle as it was;
+///         1005 when the instance could not start, with nPDLLHandle set to -1.
 ORVEX_API int32_t ORVEX_Create(orvex_sdk_type_e nType, int32_t& nPDLLHandle);
 
 /// Destroys an instance. Calls that are running on other threads end with their own results first, and later

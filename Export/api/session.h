@@ -2,7 +2,8 @@
 /// The login session with the central management server.
 ///
 /// When the server closes the login, the library reports it to the status callback and repeats the last
-/// successful login every two seconds, until that succeeds or the application logs out.
+/// successful login every two seconds, until that succeeds or the application logs out. After a logout, also
+/// that of a locked user, a close is still reported, but nothing is repeated until a login has succeeded.
 #pragma once
 
 #include "../define/session.h"
@@ -17,8 +18,7 @@ ORVEX_API int32_t ORVEX_SingleLogin(int32_t nPDLLHandle, Login_Info_t* pLoginInf
 /// Sends a login and reports its result to pFun, which may be null. The record's last three texts are not
 /// sent. While an earlier asynchronous login is still under way, this call waits for its callback to end.
 /// @return 0; 1011, with no callback to follow, when the request could not be sent or the call comes from
-/// inside
-///         the login callback itself.
+///         inside the login callback itself.
 ORVEX_API int32_t ORVEX_AsyncLogin(int32_t nPDLLHandle, Login_Info_t* pLoginInfo, fAsyncLoginCallback pFun,
                                    void* pUserParam, int32_t nTimeout);
 
@@ -54,8 +54,8 @@ ORVEX_API int32_t ORVEX_GetUserLevel(int32_t nPDLLHandle, uint32_t& nUserLevel);
 /// Gives the user's record from the last login answer. It does not block, and nTimeout is not used.
 ORVEX_API int32_t ORVEX_GetUserInfo(int32_t nPDLLHandle, ORVEX_UserInfo_t& pstruUserInfo, int32_t nTimeout);
 
-/// Changes the user's password. The automatic re-login goes on using the password of the last login, so log
-/// in again afterwards.
+/// Changes the user's password. The automatic re-login uses the new one from then on, provided that the last
+/// login was a one-step login with szOldPsw. Otherwise there is no re-login until you have logged in again.
 /// @return the server's result; 1018 when no user is logged in.
 ORVEX_API int32_t ORVEX_ChangeUserPassword(int32_t nPDLLHandle, const char* szOldPsw, const char* szNewPsw,
                                            int32_t nTimeout);

@@ -23,6 +23,8 @@ public:
         {
             if (m_lock.Acquire())
                 m_holding.emplace(&m_lock);
+            else if (!CallbackScope::IsInside(&m_lock))
+                m_turn = std::unique_lock(m_lock.m_mtxBorrowers);
         }
 
         ~Guard()
@@ -40,6 +42,7 @@ public:
     private:
         CallbackLock& m_lock;
         std::optional<CallbackScope> m_holding; // by which a WaitPermit knows the holder
+        std::unique_lock<std::recursive_mutex> m_turn;
     };
 
 private:
@@ -69,4 +72,6 @@ private:
     std::atomic<State> m_state{State::Free};
     std::mutex m_mtxWaiters;
     std::condition_variable m_released;
+    // A holder that is destroying an instance waits for all its threads, and each of them may borrow.
+    std::recursive_mutex m_mtxBorrowers;
 };

@@ -4,17 +4,20 @@
 
 #include <orvex/ORVEX_Core_Error.h>
 
+#include <optional>
+
 int AsyncRunner::Restart(const std::function<int()>& send, std::function<void(int nSeq)> finish)
 {
     const int nSeq = WaitPermit::IsAvailable(this) ? send() : -1;
     if (nSeq < 0)
         return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
-    const WaitPermit permit(this);
-    if (!permit)
+    std::optional<WaitPermit> permit(this);
+    if (!*permit)
         return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
 
     const tevo::DMutexGuard guard(m_mutex);
     m_runner.Stop();
+    permit.reset(); // or the new run would take this thread for one that waits for it, and borrow its locks
     m_run = [nSeq, finish = std::move(finish)] { finish(nSeq); };
     m_runner.m_arg = this;
     m_runner.m_func = ThreadBody;

@@ -596,7 +596,14 @@ private:
     std::optional<intake::Context> m_intake;
 
     // Session
-    int WaitLoginFinish(int nSeq, const Orvex::Login_Info_t& login, int nTimeout);
+    /// A login on its way, with the epoch in which it was sent.
+    struct LoginAttempt
+    {
+        Orvex::Login_Info_t login;
+        ReLoginTimer::Epoch epoch;
+    };
+    LoginAttempt Attempt(const Orvex::Login_Info_t& login);
+    int WaitLoginFinish(int nSeq, const LoginAttempt& attempt, int nTimeout);
     CurrentValue<Orvex::Login_Info_t> m_lastLoginInfo; // what the re-login sends
     AsyncRunner m_dLoginRunner;
 
@@ -630,8 +637,6 @@ private:
     std::mutex m_mtxAlarmMgr;       // held until the document is sent, so that the newest one is sent last
     Orvex::AlarmManager m_alarmMgr; // everything armed since the last disarming
     const int m_nAlarmId = 0;
-
-    // Camera control
 
     // Talk and calls
     /// On the platform's media threads, which end with the entity: the first serves m_talkMedia, the second

@@ -35,6 +35,15 @@ Orvex::Login_Info_t FullLogin(const PublicLogin& info)
     return login;
 }
 
+// False when the login holds the old password in a form that only the application can work out.
+bool ReplacePassword(Orvex::Login_Info_t& login, const char* szOldPsw, const char* szNewPsw)
+{
+    if (login.bAuthenticationLogin || ViewOf(login.szPassword) != szOldPsw)
+        return false;
+    CopyText(login.szPassword, szNewPsw);
+    return true;
+}
+
 } // namespace
 
 int CPDLLOrvex::SetConfig(Orvex::orvex_config_deviceid_type_e type)
@@ -42,26 +51,34 @@ int CPDLLOrvex::SetConfig(Orvex::orvex_config_deviceid_type_e type)
     return m_pSDKEntity->SetConfig(type, Orvex::ORVEX_NEED_ALARM, Orvex::ORVEX_GET_DEVID_BY_CHNID);
 }
 
-int CPDLLOrvex::WaitLoginFinish(int nSeq, const Orvex::Login_Info_t& login, int nTimeout)
+CPDLLOrvex::LoginAttempt CPDLLOrvex::Attempt(const Orvex::Login_Info_t& login)
 {
-    return Await(nSeq, nTimeout, [&](int) { m_lastLoginInfo.Set(login); });
+    return {login, m_pMessageQueue->AutoReLogin().CurrentEpoch()};
+}
+
+int CPDLLOrvex::WaitLoginFinish(int nSeq, const LoginAttempt& attempt, int nTimeout)
+{
+    return Await(nSeq, nTimeout, [&](int) {
+        m_lastLoginInfo.Set(attempt.login);
+        m_pMessageQueue->AutoReLogin().Resume(attempt.epoch);
+    });
 }
 
 int CPDLLOrvex::Login(const Login_Info_t& info, bool bSingle, int nTimeout)
 {
-    const Orvex::Login_Info_t login = FullLogin(info);
-    return WaitLoginFinish(m_pSDKGeneral->Login(login, bSingle), login, nTimeout);
+    const LoginAttempt attempt = Attempt(FullLogin(info));
+    return WaitLoginFinish(m_pSDKGeneral->Login(attempt.login, bSingle), attempt, nTimeout);
 }
 
 int CPDLLOrvex::AsyncLogin(const Login_Info_t& info, fAsyncLoginCallback pFun, void* pUserParam, int nTimeout)
 {
-    const Orvex::Login_Info_t login = BasicLogin(info);
-    const auto finish = [this, login, pFun, pUserParam, nTimeout](int nSeq) {
-        const int nRet = WaitLoginFinish(nSeq, login, nTimeout);
+    const LoginAttempt attempt = Attempt(BasicLogin(info));
+    const auto finish = [this, attempt, pFun, pUserParam, nTimeout](int nSeq) {
+        const int nRet = WaitLoginFinish(nSeq, attempt, nTimeout);
         if (pFun)
             CallApplication(pFun, m_nPDLLHandle, nRet, pUserParam);
     };
-    return m_dLoginRunner.Restart([&] { return m_pSDKGeneral->Login(login); }, finish);
+    return m_dLoginRunner.Restart([&] { return m_pSDKGeneral->Login(attempt.login); }, finish);
 }
 
 int CPDLLOrvex::PreLoginWithEncryption(LoginWithEncryption_Info_t& info, int nTimeout)
@@ -83,7 +100,8 @@ int CPDLLOrvex::LoginWithEncryption(const LoginWithEncryption_Info_t& info, int 
 {
     Orvex::Login_Info_t login = FullLogin(info);
     CopyText(login.szEncryptedPassword, info.szEncryptedPassword);
-    return WaitLoginFinish(m_pSDKGeneral->LoginWithEncryption(login), login, nTimeout);
+    const LoginAttempt attempt = Attempt(login);
+    return WaitLoginFinish(m_pSDKGeneral->LoginWithEncryption(login), attempt, nTimeout);
 }
 
 // On the timer thread. Nobody waits for the answer; the store's handler ends the re-login when it succeeds.
@@ -96,7 +114,7 @@ int CPDLLOrvex::ReLogin()
 
 int CPDLLOrvex::Logout(int nTimeout)
 {
-    m_pMessageQueue->KillReLoginTimer();
+    m_pMessageQueue->AutoReLogin().Suspend();
     ClearRecInfo();
 
     const int nSeq = m_pSDKEntity->GetSequence();
@@ -133,7 +151,11 @@ int CPDLLOrvex::ChangeUserPassword(const char* szOldPsw, const char* szNewPsw, i
     uint32_t nUserId = 0;
     if (const int nRet = GetUserID(nUserId); nRet != ORVEX_RET_SUCCESS)
         return nRet;
-    return Await(m_pSDKGeneral->ChangeUserPassword(nUserId, szOldPsw, szNewPsw), nTimeout);
+    return Await(m_pSDKGeneral->ChangeUserPassword(nUserId, szOldPsw, szNewPsw), nTimeout, [&](int) {
+        // Repeating a password that is known to be wrong could only get the user locked.
+        if (!m_lastLoginInfo.With([&](auto& login) { return ReplacePassword(login, szOldPsw, szNewPsw); }))
+            m_pMessageQueue->AutoReLogin().Suspend();
+    });
 }
 
 int CPDLLOrvex::GetCurrentPlatformTime(long& lCurTime, int nTimeout)

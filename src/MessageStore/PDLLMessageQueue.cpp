@@ -7,8 +7,7 @@ constexpr size_t kMaxWaitingMessages = 65536;
 } // namespace
 
 CPDLLMessageQueue::CPDLLMessageQueue(int nPDLLHandle, IStoreOwner& owner)
-    : DMessageQueueTpl(kMaxWaitingMessages), m_nPDLLHandle(nPDLLHandle), m_owner(owner),
-      m_reLoginHandler([this] { m_owner.ReLogin(); })
+    : DMessageQueueTpl(kMaxWaitingMessages), m_nPDLLHandle(nPDLLHandle), m_owner(owner)
 {
     RegisterSessionHandlers();
     RegisterPtzHandlers();
@@ -38,6 +37,6 @@ CPDLLMessageQueue::~CPDLLMessageQueue()
 void CPDLLMessageQueue::Shutdown()
 {
     Stop(); // first, because a handler can start a timer
-    KillReLoginTimer();
+    m_reLogin.KillReLoginTimer();
     m_FlowTimer.DestroyTimer(m_nTimerID);
 }

@@ -37,14 +37,13 @@
 #include "MessageStore/PictureStore.h"
 #include "MessageStore/PrisonStore.h"
 #include "MessageStore/PtzStore.h"
+#include "MessageStore/ReLoginTimer.h"
 #include "MessageStore/RecordLockStore.h"
 #include "MessageStore/SessionStore.h"
 #include "MessageStore/SwitchStore.h"
 #include "MessageStore/TalkStore.h"
 #include "MessageStore/TvWallStore.h"
 #include "MessageStore/WaitTable.h"
-
-#include <tevo/DMutex.h>
 
 class CGroupData;
 
@@ -104,8 +103,7 @@ public:
     /// application only with car passes, until BreakPcs().
     void Shutdown();
 
-    /// Returns when no re-login is being sent any more. False when the timer was not running.
-    bool KillReLoginTimer();
+    ReLoginTimer& AutoReLogin() { return m_reLogin; }
 
     /// Leaves the picture service, and returns when it no longer calls this store.
     void BreakPcs() { m_pictureService.reset(); }
@@ -124,7 +122,6 @@ private:
     void OnOrvexCallBack(PDLLCallbackInfo& msg);
     void OnLoginClosed();
     void OnLoginRegained();
-    void StartReLoginTimer();
 
     // JSON channel
 
@@ -144,6 +141,7 @@ private:
     void OnORVEXCallbackPersonChange(PDLLPersonChangeInfo& msg);
 
     // Live video
+
     void RegisterRealHandlers();
     void OnVideoRTSPDisconnectReport(PDLLVideoRTSPDisConnectCallbackInfo& msg);
 
@@ -228,11 +226,8 @@ private:
     IStoreOwner& m_owner;
 
     std::optional<PictureService> m_pictureService;
+    tevo::DTimerMgr m_FlowTimer; // runs every timer of the store, until Shutdown()
     PDLLTimerHandler m_flowReportHandler{[this] { ReportTrafficFlow(); }};
     int m_nTimerID = tevo::INVALID_TIMER_ID; // of the traffic-flow report
-
-    PDLLTimerHandler m_reLoginHandler;
-    tevo::DMutex m_mtxReLogin; // never taken by a tick of the re-login timer
-    int m_timerReConnet = tevo::INVALID_TIMER_ID;
-    tevo::DTimerMgr m_FlowTimer; // runs every timer of the store; last, so that its thread ends first
+    ReLoginTimer m_reLogin{m_FlowTimer, [this] { m_owner.ReLogin(); }};
 };

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kReLoginPeriodMs = 2000;
-
 // These lines reach the log in GB18030.
 // "reconnected, reporting ORVEX_CORE_STATUS_SERVER_ONLINE"
 constexpr const char* kReportingOnline = "\xB6\xCF\xCF\xDF\xD6\xD8\xC1\xAC\xB3\xC9\xB9\xA6 \xC9\xCF\xB1\xA8 "
@@ -31,24 +29,26 @@ void CPDLLMessageQueue::OnOrvexCallBack(PDLLCallbackInfo& msg)
 {
     TEVO_LOG_DEBUG("CPDLLMessageQueue::OnOrvexCallBack(...) pInfo->m_nCmd[%d] pInfo->m_nSeq[%d]", msg.m_nCmd,
                    msg.m_nSeq);
+    const bool bSuccess = msg.m_nRet == ORVEX_RET_SUCCESS;
+    const bool bLoggedIn = bSuccess && (msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN ||
+                                        msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN_WITH_ENCRYPTION);
+    if (bLoggedIn)
+        m_reLogin.OnLoginAccepted(); // before its caller wakes
     if (SetEventBySeq(msg.m_nSeq, msg.m_nRet))
         return;
 
-    if (msg.m_nRet == ORVEX_RET_SUCCESS) {
-        if (msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN || msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN_WITH_ENCRYPTION)
-            OnLoginRegained();
-        else if (msg.m_nCmd == Orvex::ORVEX_CMD_CMS_CLOSE)
-            OnLoginClosed();
-    }
+    if (bLoggedIn)
+        OnLoginRegained();
+    else if (bSuccess && msg.m_nCmd == Orvex::ORVEX_CMD_CMS_CLOSE)
+        OnLoginClosed();
     TEVO_LOG_DEBUG(
         "CPDLLMessageQueue::OnOrvexCallBack(...) Return without SetEvent. m_nCmd[%d] pEvent[%d] m_nSeq[%d]",
         msg.m_nCmd, HasFreeEventInfo(msg.m_nSeq), msg.m_nSeq);
 }
 
-// The timer starts before the application hears of it, so that a logout made in answer finds it and ends it.
 void CPDLLMessageQueue::OnLoginClosed()
 {
-    StartReLoginTimer();
+    m_reLogin.OnClosed();
     if (m_pStatusCB.IsSet())
         TEVO_LOG_INFO("%s", kReportingOffline);
     m_pStatusCB.Fire(m_nPDLLHandle, ORVEX_CORE_STATUS_SERVER_OFFLINE);
@@ -56,7 +56,7 @@ void CPDLLMessageQueue::OnLoginClosed()
 
 void CPDLLMessageQueue::OnLoginRegained()
 {
-    if (!KillReLoginTimer())
+    if (!m_reLogin.KillReLoginTimer())
         return;
     if (m_pStatusCB.IsSet())
         TEVO_LOG_INFO("%s", kReportingOnline);
@@ -64,22 +64,4 @@ void CPDLLMessageQueue::OnLoginRegained()
     m_owner.QueryServerList();
     TEVO_LOG_INFO("%s", kServerListQueried);
     TEVO_LOG_INFO("%s", kReconnected);
-}
-
-void CPDLLMessageQueue::StartReLoginTimer()
-{
-    const tevo::DMutexGuard guard(m_mtxReLogin);
-    if (m_timerReConnet == tevo::INVALID_TIMER_ID) {
-        m_timerReConnet = m_FlowTimer.CreateTimer(&m_reLoginHandler);
-        TEVO_LOG_INFO("m_timerReConnet == INVALID_TIMER_ID and m_timerReConnet started first!");
-    }
-    if (m_FlowTimer.StartTimer(m_timerReConnet, kReLoginPeriodMs) == 0)
-        TEVO_LOG_INFO("m_timerReConnet != INVALID_TIMER_ID and m_timerReConnet started !");
-}
-
-bool CPDLLMessageQueue::KillReLoginTimer()
-{
-    const tevo::DMutexGuard guard(m_mtxReLogin);
-    m_FlowTimer.DestroyTimer(m_timerReConnet);
-    return std::exchange(m_timerReConnet, tevo::INVALID_TIMER_ID) != tevo::INVALID_TIMER_ID;
 }

@@ -10,28 +10,32 @@ WaitTable::Reservation::~Reservation()
 {
     const Lock lock(m_table.m_mtxVecEvent);
     m_record.m_bBusy = false;
-    if (m_table.m_vecEvent.size() > EVENTINOF_COUNT_MAX) {
+    if (m_table.m_vecEvent.size() <= EVENTINOF_COUNT_MAX)
+        return;
+    if (m_bBeforeRequest)
+        TEVO_LOG_ERROR("[TALV] m_vecEvent.size() > EVENTINOF_COUNT_MAX[%d] ",
+                       static_cast<int>(EVENTINOF_COUNT_MAX));
+    else
         TEVO_LOG_DEBUG("m_vecEvent.size() > EVENTINOF_COUNT_MAX(100)  current nSeq = [%d]",
                        m_record.m_nMsgSeq);
-        m_table.DelEventInfo(m_record);
-    }
+    m_table.DelEventInfo(m_record);
 }
 
 int WaitTable::WaitTime(int nTimeout, int nSeq)
 {
-    return WaitTimeOut(nTimeout, CreateEventBySequence(nSeq));
+    return WaitTimeOut(nTimeout, Reserve(nSeq, false));
 }
 
 // The record is taken and the early answers are searched under one hold of the mutex, as SetEventBySeq()
 // looks for a record and holds the answer under one, so no answer falls between the two.
-WaitTable::Reservation WaitTable::CreateEventBySequence(int nSeq)
+WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
 {
     const Lock lock(m_mtxVecEvent);
     EventInfo& record = GetFreeEventInfo();
     record.m_nMsgSeq = nSeq;
     record.m_bBusy = true;
     record.m_nRet = m_earlyAnswers.Take(nSeq);
-    return {*this, record};
+    return {*this, record, bBeforeRequest};
 }
 
 int WaitTable::WaitTimeOut(int nTimeout, const Reservation& reservation)

@@ -28,17 +28,20 @@ public:
 
     private:
         friend class WaitTable;
-        Reservation(WaitTable& table, EventInfo& record) : m_table(table), m_record(record) {}
+        Reservation(WaitTable& table, EventInfo& record, bool bBeforeRequest)
+            : m_table(table), m_record(record), m_bBeforeRequest(bBeforeRequest)
+        {}
 
         WaitTable& m_table;
         EventInfo& m_record;
+        const bool m_bBeforeRequest;
     };
 
     /// Waits for the answer to a request that has been sent.
     int WaitTime(int nTimeout, int nSeq);
 
     /// For a request that is given its sequence: reserve, send, then wait.
-    [[nodiscard]] Reservation CreateEventBySequence(int nSeq);
+    [[nodiscard]] Reservation CreateEventBySequence(int nSeq) { return Reserve(nSeq, true); }
     int WaitTimeOut(int nTimeout, const Reservation& reservation);
 
     /// 0, or 1017 when nobody waits for this sequence.
@@ -63,6 +66,8 @@ private:
         std::optional<int> m_nRet; // the first result holds: a second answer does not change it
     };
     using Lock = std::unique_lock<std::mutex>;
+
+    Reservation Reserve(int nSeq, bool bBeforeRequest);
 
     // With the mutex held.
     std::shared_ptr<EventInfo> GetEventInfoBySeq(int nSeq) const;

@@ -136,25 +136,6 @@ TEST_F(Login, ADroppedLoginIsRepeatedUntilItSucceeds)
     platform->WaitForRequests("QueryServerList");
 }
 
-TEST_F(Login, ALogoutFromTheOfflineCallbackEndsTheReLogin)
-{
-    LogIn();
-    auto& seen = Keep<Inbox<int>>();
-    const auto logOut = [](int32_t nHandle, int32_t nStatus, void* pUser) {
-        ORVEX_Logout(nHandle, 0);
-        Inbox<int>::Of(pUser).Push(nStatus);
-        return 0;
-    };
-    ASSERT_EQ(ORVEX_SetORVEXStatusCallback(h, logOut, &seen), 0);
-    platform->DropLogin();
-    seen.Wait();
-
-    // While the re-login runs, a login answer that nobody waits for is reported as the way back.
-    platform->Notify(Orvex::ORVEX_FUNC_GENERAL, sim::MakeNotice<Orvex::LoginMsg>(Orvex::ORVEX_CMD_LOGIN));
-    Sync();
-    EXPECT_THAT(seen.Items(), ElementsAre(ORVEX_CORE_STATUS_SERVER_OFFLINE));
-}
-
 using Session = LoggedInTest;
 
 TEST_F(Session, SmallServicesReachThePlatform)

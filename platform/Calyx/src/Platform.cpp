@@ -123,8 +123,8 @@ int Platform::Submit(ModuleCore& module, Request request, tevo::DRef<ORVEXCBMess
         lock.unlock();
         m_scheduler.PostAndWait(delivery);
     } else {
-        Post(std::move(delivery),
-             reaction.delay); // under the lock: answers leave in the order the site gave them
+        // Under the lock, so that answers leave in the order in which the site gave them.
+        Post(std::move(delivery), reaction.delay);
     }
     return request.sequence;
 }

@@ -23,6 +23,7 @@ struct LoginState
     bool bAnnounced = false;
     std::string nonce;                  // of the last challenge
     std::optional<std::string> resumes; // whom ReconnectToCMS() logs in again
+    std::optional<std::string> changedPassword;
 };
 
 std::string Setting(const char* szName)
@@ -31,9 +32,9 @@ std::string Setting(const char* szName)
     return szValue ? szValue : "demo";
 }
 
-Account SiteAccount()
+Account SiteAccount(const LoginState& state)
 {
-    return {Setting("ORVEX_SIM_USER"), Setting("ORVEX_SIM_PASSWORD")};
+    return {Setting("ORVEX_SIM_USER"), state.changedPassword.value_or(Setting("ORVEX_SIM_PASSWORD"))};
 }
 
 Args FieldsOf(const Login_Info_t& login)
@@ -56,7 +57,7 @@ Args FieldsOf(const Login_Info_t& login)
 // Nothing leaves the process, so the answer to a challenge needs no digest: it is "realm:nonce:password".
 bool Authenticates(const Login_Info_t& login, const LoginState& state)
 {
-    const Account account = SiteAccount();
+    const Account account = SiteAccount(state);
     if (TextOf(login.szUsername) != account.user)
         return false;
     if (!login.bAuthenticationLogin)
@@ -134,7 +135,11 @@ int SimGeneral::ChangeUserPassword(unsigned int nUserId, const char* szOld, cons
 {
     return Send<ORVEXCBMessage>({"ChangeUserPassword", ORVEX_CMD_CHANGE_PASSWORD, {nUserId, szOld, szNew}},
                                 [&](ORVEXCBMessage& answer) {
-                                    answer.m_retVal = szOld == SiteAccount().password ? 0 : kPasswordInvalid;
+                                    auto& state = m_platform.State<LoginState>();
+                                    if (szOld == SiteAccount(state).password)
+                                        state.changedPassword = szNew;
+                                    else
+                                        answer.m_retVal = kPasswordInvalid;
                                 });
 }
 

@@ -13,10 +13,8 @@ class DRefObj
 public:
     DRefObj() = default;
     DRefObj(const DRefObj&) noexcept {}
-    DRefObj& operator=(const DRefObj&) noexcept
-    {
-        return *this;
-    } // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+    DRefObj& operator=(const DRefObj&) noexcept { return *this; }
     virtual ~DRefObj() = default;
 
     int addref() noexcept { return m_nRefs.fetch_add(1, std::memory_order_relaxed) + 1; }

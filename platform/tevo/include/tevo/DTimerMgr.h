@@ -19,8 +19,7 @@ public:
 };
 
 /// Periodic timers on one thread, which starts with the first timer and sleeps between ticks. No lock is held
-/// during a tick, so a handler may use any timer, its own included. Ticks missed meanwhile are not made up
-/// for.
+/// during a tick, so a handler may use any timer, its own included. Missed ticks are dropped.
 class DTimerMgr
 {
 public:

@@ -1,0 +1,69 @@
+#include "MessageStore/ReLoginTimer.h"
+
+#include <tevo/DPrintLog.h>
+
+#include <utility>
+
+namespace {
+
+constexpr int kReLoginPeriodMs = 2000;
+
+} // namespace
+
+void ReLoginTimer::OnClosed()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    if (m_bSuspended)
+        m_bClosedWhileSuspended = true;
+    else
+        StartReLoginTimer();
+}
+
+void ReLoginTimer::OnLoginAccepted()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    m_bClosedWhileSuspended = false;
+}
+
+void ReLoginTimer::Suspend()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    ++m_epoch;
+    m_bSuspended = true;
+    KillReLoginTimer();
+}
+
+ReLoginTimer::Epoch ReLoginTimer::CurrentEpoch()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    return m_epoch;
+}
+
+void ReLoginTimer::Resume(Epoch epoch)
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    if (epoch != m_epoch)
+        return;
+    m_bSuspended = false;
+    // The worker may have handled the close of this very login before its caller woke.
+    if (std::exchange(m_bClosedWhileSuspended, false))
+        StartReLoginTimer();
+}
+
+void ReLoginTimer::StartReLoginTimer()
+{
+    if (m_timerReConnet == tevo::INVALID_TIMER_ID) {
+        m_timerReConnet = m_timers.CreateTimer(&m_handler);
+        TEVO_LOG_INFO("m_timerReConnet == INVALID_TIMER_ID and m_timerReConnet started first!");
+    }
+    if (m_timers.StartTimer(m_timerReConnet, kReLoginPeriodMs) == 0)
+        TEVO_LOG_INFO("m_timerReConnet != INVALID_TIMER_ID and m_timerReConnet started !");
+}
+
+bool ReLoginTimer::KillReLoginTimer()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    StopReLoginTimer();
+    m_timers.DestroyTimer(m_timerReConnet);
+    return std::exchange(m_timerReConnet, tevo::INVALID_TIMER_ID) != tevo::INVALID_TIMER_ID;
+}

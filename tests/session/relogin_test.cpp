@@ -1,0 +1,126 @@
+#include "fixture/SdkTest.h"
+
+#include <Calyx/OrgMessages.h>
+#include <Calyx/Session.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+class ReLogin : public LoggedInTest
+{
+protected:
+    ReLogin() { ORVEX_SetORVEXStatusCallback(h, Calls::Record, &status); }
+
+    /// Only while the re-login runs is a login answer that nobody waits for reported as the way back.
+    bool IsRunning()
+    {
+        Sync();
+        const size_t nBefore = Count("QueryServerList");
+        const auto pAnswer = sim::MakeNotice<Orvex::LoginMsg>(Orvex::ORVEX_CMD_LOGIN);
+        platform->Notify(Orvex::ORVEX_FUNC_GENERAL, pAnswer);
+        Sync();
+        return Count("QueryServerList") > nBefore;
+    }
+
+    bool FollowsAClose()
+    {
+        platform->DropLogin();
+        return IsRunning();
+    }
+
+    /// So that no tick ends the re-login before the test has looked.
+    void LoseLogins() { platform->Script("Login", sim::StaySilent(), sim::Control::kAlways); }
+
+    Calls& status = Keep<Calls>();
+    Login_Info_t login = DemoLogin();
+};
+
+TEST_F(ReLogin, EndsWithALogoutFromTheOfflineCallback)
+{
+    const auto logOut = [](int32_t nHandle, int32_t, void*) { return ORVEX_Logout(nHandle, 0); };
+    ASSERT_EQ(ORVEX_SetORVEXStatusCallback(h, logOut, nullptr), 0);
+    EXPECT_FALSE(FollowsAClose());
+}
+
+TEST_F(ReLogin, StaysOffFromALogoutUntilALoginSucceeds)
+{
+    ASSERT_EQ(ORVEX_Logout(h, kPatience), 0);
+    EXPECT_FALSE(FollowsAClose());
+    EXPECT_THAT(status.Items(), ElementsAre(Args{h, ORVEX_CORE_STATUS_SERVER_OFFLINE}));
+
+    CopyText(login.szUsername, "another");
+    ASSERT_NE(ORVEX_Login(h, &login, kPatience), 0);
+    EXPECT_FALSE(FollowsAClose());
+
+    platform->DropLogin();
+    LogIn();
+    EXPECT_FALSE(IsRunning()) << "the close was that of the earlier login";
+    LoseLogins();
+    EXPECT_TRUE(FollowsAClose());
+}
+
+TEST_F(ReLogin, StaysOffForALockedUser)
+{
+    const auto pNotice = sim::MakeNotice<Orvex::OrgChangeMsg>(Orvex::ORVEX_CMD_GROUP_CHANGE);
+    pNotice->nChangeCode = Orvex::GROUP_CHANGE_LOCK_USER;
+    platform->Notify(Orvex::ORVEX_FUNC_GENERAL, pNotice);
+    EXPECT_FALSE(FollowsAClose());
+}
+
+TEST_F(ReLogin, StaysOffWhenALogoutOvertakesTheAnswerToALogin)
+{
+    auto& logins = Keep<Calls>();
+    platform->Script("Login", sim::Hold());
+    ASSERT_EQ(ORVEX_AsyncLogin(h, &login, Calls::Record, &logins, kPatience), 0);
+    ASSERT_EQ(ORVEX_Logout(h, kPatience), 0);
+    platform->ReleaseHeld();
+    ASSERT_THAT(logins.Wait(), ElementsAre(Args{h, 0}));
+    EXPECT_FALSE(FollowsAClose());
+}
+
+TEST_F(ReLogin, FollowsACloseThatIsHandledBeforeTheLoginsCallerWakes)
+{
+    auto& gate = Keep<Gate>();
+    auto& logins = Keep<Calls>();
+    const auto holdRunner = [](int32_t, int32_t, void* pGate) { static_cast<Gate*>(pGate)->Pass(); };
+    ASSERT_EQ(ORVEX_AsyncLogin(h, &login, holdRunner, &gate, kPatience), 0);
+    gate.WaitUntilReached();
+    ASSERT_EQ(ORVEX_Logout(h, kPatience), 0);
+
+    const auto next = InBackground([&] { ORVEX_AsyncLogin(h, &login, Calls::Record, &logins, kPatience); });
+    platform->WaitForRequests("Login", 3);
+    LoseLogins();
+    platform->DropLogin();
+    status.Wait();
+    gate.Open();
+    logins.Wait();
+    EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(ReLogin, UsesAChangedPassword)
+{
+    constexpr size_t kPassword = 3;
+    ASSERT_EQ(ORVEX_ChangeUserPassword(h, "demo", "new", kPatience), 0);
+    platform->Script("ChangeUserPassword", sim::Fail(ORVEX_RET_CMS_RET_ERROR));
+    ASSERT_NE(ORVEX_ChangeUserPassword(h, "new", "refused", kPatience), 0);
+    EXPECT_EQ(ORVEX_Login(h, &login, kPatience), SERVER_RET_CMS_ERR_PASSWORD_INVALID);
+
+    platform->DropLogin();
+    EXPECT_EQ(status.Wait(2).back(), (Args{h, ORVEX_CORE_STATUS_SERVER_ONLINE}));
+    EXPECT_EQ(LastArgs("Login")[kPassword], "new");
+}
+
+TEST_F(ReLogin, DoesNotRepeatAChallengesAnswerAfterThePasswordHasChanged)
+{
+    LoginWithEncryption_Info_t twoStep{};
+    CopyText(twoStep.szUsername, "demo");
+    CopyText(twoStep.szPassword, "demo");
+    ASSERT_EQ(ORVEX_PreLoginWithEncryption(h, &twoStep, kPatience), 0);
+    CopyText(twoStep.szEncryptedPassword, tevo::Format("%s:%s:demo", twoStep.szRealm, twoStep.szNonce));
+    ASSERT_EQ(ORVEX_LoginWithEncryption(h, &twoStep, kPatience), 0);
+    ASSERT_EQ(ORVEX_ChangeUserPassword(h, "demo", "new", kPatience), 0);
+    EXPECT_FALSE(FollowsAClose());
+}
+
+} // namespace
