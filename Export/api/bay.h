@@ -7,6 +7,8 @@
 #include "../define/bay_alarm.h"
 
 /// Starts sending a checkpoint camera's pictures to `funCB`, and waits ten seconds at most for the answer.
+/// @param pCBParam Must stay valid until the monitor is stopped or the instance destroyed, also after a
+/// time-out: the monitor may have started all the same.
 /// @param iSessionId Not used: the callback is told the session.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartPicMonitor(int32_t nPDLLHandle, const char* cameraId, fPicDataCallback funCB,

@@ -7,7 +7,7 @@ constexpr int kFlowIntervalStepSeconds = 15;
 template <class Subscription>
 bool HasItsChannels(const Subscription* pInfo)
 {
-    return pInfo && (pInfo->nChnlCount == 0 || (pInfo->nChnlCount > 0 && pInfo->pEncChannelnfo));
+    return pInfo && IsArray(pInfo->pEncChannelnfo, pInfo->nChnlCount);
 }
 
 } // namespace

@@ -1,18 +1,9 @@
 #include "Api/Guard.h"
 
-namespace {
-
-bool AreBytes(const char* pData, uint32_t nLength)
-{
-    return pData || nLength == 0;
-}
-
-} // namespace
-
 int32_t ORVEX_OperateFaceLib(int32_t nPDLLHandle, const char* szCameraId, long requestFlag,
                              uint32_t operateType, const char* data, uint32_t len, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szCameraId && AreBytes(data, len), [&](CPDLLOrvex& sdk) {
+    return WithInstance(nPDLLHandle, szCameraId && IsArray(data, len), [&](CPDLLOrvex& sdk) {
         return sdk.OperateFaceLib(szCameraId, requestFlag, operateType, {data, len}, nTimeout);
     });
 }
@@ -20,7 +11,7 @@ int32_t ORVEX_OperateFaceLib(int32_t nPDLLHandle, const char* szCameraId, long r
 int32_t ORVEX_QueryFaceCount(int32_t nPDLLHandle, const char* szCameraId, long requestFlag, const char* data,
                              uint32_t len, int32_t* count, uint32_t* querySession, int32_t nTimeout)
 {
-    const bool bValid = szCameraId && AreBytes(data, len) && count && querySession;
+    const bool bValid = szCameraId && IsArray(data, len) && count && querySession;
     return WithInstance(nPDLLHandle, bValid, [&](CPDLLOrvex& sdk) {
         return sdk.QueryFaceCount(szCameraId, requestFlag, {data, len}, *count, *querySession, nTimeout);
     });
@@ -93,7 +84,7 @@ int32_t ORVEX_ExtractFacePicDataLength(int32_t nPDLLHandle, const char* szCamera
                                        char* picData, uint32_t nFileLength, uint32_t nPicWidth,
                                        uint32_t nPicHeight, long* faceDataLength, int32_t nTimeout)
 {
-    const bool bValid = szCameraId && AreBytes(picData, nFileLength) && faceDataLength;
+    const bool bValid = szCameraId && IsArray(picData, nFileLength) && faceDataLength;
     return WithInstance(nPDLLHandle, bValid, [&](CPDLLOrvex& sdk) {
         return sdk.ExtractFacePicDataLength(szCameraId, requestFlag, {picData, nFileLength}, nPicWidth,
                                             nPicHeight, *faceDataLength, nTimeout);
@@ -112,7 +103,7 @@ int32_t ORVEX_ExtractFacePicData(int32_t nPDLLHandle, const char* /*szCameraId*/
 int32_t ORVEX_GetIvsfAlarmPicLength(int32_t nPDLLHandle, const char* szCameraId, long requestFlag,
                                     const char* data, uint32_t len, long* picFullDataLength, int32_t nTimeout)
 {
-    const bool bValid = szCameraId && AreBytes(data, len) && picFullDataLength;
+    const bool bValid = szCameraId && IsArray(data, len) && picFullDataLength;
     return WithInstance(nPDLLHandle, bValid, [&](CPDLLOrvex& sdk) {
         return sdk.GetIvsfAlarmPicLength(szCameraId, requestFlag, {data, len}, *picFullDataLength, nTimeout);
     });

@@ -283,7 +283,7 @@ protected:
     CallbackSlot<fORVEXRemoteDeviceSnapCallback> m_pRemoteDeviceSnapCB;
     CallbackSlot<fORVEX3GFlowInfoCallback> m_3GFlowInfoCB;
     CallbackSlot<fORVEXIssueCallback> m_pIssueCB;
-    CallbackSlot<fORVEXOSDTemplatCallback> m_pOSDTempCB; // nothing sets or fires these two
+    CallbackSlot<fORVEXOSDTemplatCallback> m_pOSDTempCB; // nothing sets these two
     CallbackSlot<fORVEXHistoryOSDCallback> m_pHistoryOSDCB;
 
     // Remote files and video sharing

@@ -213,6 +213,9 @@ private:
     void OnOrvexCallbackBusScheduleChange(PDLLBusScheduleChange& msg);
     void OnOrvexCallbackBusScheduleStateChange(PDLLBusScheduleStateChange& msg);
     void OnOrvexCallbackDispitchInfo(PDLLNotifyDispatchInfo& msg);
+    // No message type leads to these two.
+    void OnOrvexCallBackOsdTemp(PDLLOSDTempInfo& msg);
+    void OnOrvexCallBackHistoryOsd(PDLLHistoryOSDInfo& msg);
 
     // Remote files and video sharing
 

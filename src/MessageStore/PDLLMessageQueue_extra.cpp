@@ -15,6 +15,8 @@ void CPDLLMessageQueue::RegisterExtraHandlers()
 
 void CPDLLMessageQueue::OnOrvexCallBackIssueInfo(PDLLIssueInfo& msg)
 {
+    if (!m_pIssueCB.IsSet())
+        return;
     const auto pInfo = std::make_unique<Issue_Info_t>(); // too large for the stack
     std::copy(msg.issues.begin(), msg.issues.end(), pInfo->oneIssueInfo);
     pInfo->nSize = static_cast<int>(msg.issues.size());
@@ -48,4 +50,14 @@ void CPDLLMessageQueue::OnOrvexCallbackDispitchInfo(PDLLNotifyDispatchInfo& msg)
 {
     m_pDispitchInfoCB.Fire(m_nPDLLHandle, msg.nPlanId, msg.strLinName, msg.nDisPatchTime, msg.nState,
                            msg.strDevName, msg.nDepartTime);
+}
+
+void CPDLLMessageQueue::OnOrvexCallBackOsdTemp(PDLLOSDTempInfo& msg)
+{
+    m_pOSDTempCB.Fire(m_nPDLLHandle, msg.szXml.data(), static_cast<int32_t>(msg.szXml.size()));
+}
+
+void CPDLLMessageQueue::OnOrvexCallBackHistoryOsd(PDLLHistoryOSDInfo& msg)
+{
+    m_pHistoryOSDCB.Fire(m_nPDLLHandle, msg.szXml.data(), static_cast<int32_t>(msg.szXml.size()));
 }
