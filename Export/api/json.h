@@ -8,8 +8,8 @@
 /// returned. Comments are allowed; a text that does not parse or nests deeper than 128 levels gives 1009 and
 /// is not sent.
 ///
-/// The answers to "Cu.GetDeviceIDEX" and "Cu.IntrusionDetection" are matched by their "id", which this
-/// function does not wait for: use ORVEX_GetCameraIDbyStopSectionandWay() and ORVEX_OpenIntrusionDetection().
+/// @return 0, or the platform's result. Only for "Cu.GetDeviceIDEX" and "Cu.IntrusionDetection" is the
+/// answer's own "result" looked at: false gives 1009002.
 ORVEX_API int32_t ORVEX_GeneralJsonTransport(int32_t nPDLLHandle, const char* szJson,
                                              orvex_mdl_type_e mdltype, generaljson_trantype_e trantype,
                                              int32_t nTimeout);

@@ -1,12 +1,11 @@
 #include "Instance/PDLLOrvex.h"
 
+#include "Common/Json.h"
 #include "Common/Text.h"
 #include "DataMgr/CommonFun.h"
 
 #include <Calyx/ExtraM.h>
 #include <Calyx/General.h>
-
-#include <json/value.h>
 
 namespace {
 
@@ -42,17 +41,20 @@ OrvexToolKit::tagAreaInfo PlatformArea(const char* szAreaId, const Area_Info_t& 
     return area;
 }
 
-/// Sends a request whose answer is matched by the id inside it. Gives that id, which stands in for the
-/// sequence, or -1 when the request was refused.
-int SendById(Orvex::IORVEXGeneral& general, Orvex::orvex_mdl_type_e server, const char* szMethod,
-             Json::Value params)
+/// Sends a request whose answer is matched by the id inside it, a fresh sequence, and waits on that id.
+int AskById(Orvex::IORVEXGeneral& general, CPDLLMessageQueue& store, Orvex::orvex_mdl_type_e server,
+            const char* szMethod, int nId, const Json::Value& params, int nTimeout)
 {
-    const int nId = general.MakeSequence();
     Json::Value request;
     request["method"] = szMethod;
     request["id"] = nId;
-    request["params"] = std::move(params);
-    return general.GeneralJsonTransport(request, server, Orvex::GENERALJSON_TRAN_REQUEST) < 0 ? -1 : nId;
+    request["params"] = params;
+
+    store.AddRequestById(nId, json::WriteCompact(params));
+    const bool bSent = general.GeneralJsonTransport(request, server, Orvex::GENERALJSON_TRAN_REQUEST) >= 0;
+    const int nRet = bSent ? store.WaitTime(nTimeout, nId) : ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+    store.DeleteRequestById(nId);
+    return nRet;
 }
 
 } // namespace
@@ -197,8 +199,8 @@ int CPDLLOrvex::OpenIntrusionDetection(const std::string& cameraId, bool bFlag, 
     params["DevID"] = cameraId.substr(0, nDollar);
     params["Channel"] = GetChnlNoByChnlId(cameraId);
     params["bEnable"] = bFlag ? "true" : "false"; // the server wants a text
-    return Await(SendById(*m_pSDKGeneral, Orvex::ORVEX_MDL_DMS, "Cu.IntrusionDetection", std::move(params)),
-                 nTimeout);
+    return AskById(*m_pSDKGeneral, *m_pMessageQueue, Orvex::ORVEX_MDL_DMS, kIntrusionMethod,
+                   m_pSDKGeneral->MakeSequence(), params, nTimeout);
 }
 
 // Vehicles and bus lines
@@ -247,12 +249,15 @@ int CPDLLOrvex::GetDeviceIDbyStopSectionandWay(const char* szSection, const char
     Json::Value params;
     params["StopSection"] = szSection;
     params["StopWay"] = szWay;
-    const int nId = SendById(*m_pSDKGeneral, Orvex::ORVEX_MDL_CMS, "Cu.GetDeviceIDEX", std::move(params));
-    return Await(nId, nTimeout, [&](int) {
-        const std::optional<std::string> cameraId = m_pMessageQueue->TakeCameraIDbySeq(nId);
-        if (!cameraId)
-            return ORVEX_CORE_ERROR_INVALID_SEQ;
-        CopyText(szCameraId, kIdBufferSize, *cameraId);
-        return ORVEX_RET_SUCCESS;
-    });
+    const int nId = m_pSDKGeneral->MakeSequence();
+    const int nRet = AskById(*m_pSDKGeneral, *m_pMessageQueue, Orvex::ORVEX_MDL_CMS, kFindCameraMethod, nId,
+                             params, nTimeout);
+
+    const std::optional<std::string> cameraId = m_pMessageQueue->TakeCameraIDbySeq(nId);
+    if (nRet != ORVEX_RET_SUCCESS)
+        return nRet;
+    if (!cameraId)
+        return ORVEX_CORE_ERROR_INVALID_SEQ;
+    CopyText(szCameraId, kIdBufferSize, *cameraId);
+    return ORVEX_RET_SUCCESS;
 }

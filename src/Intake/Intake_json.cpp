@@ -18,15 +18,39 @@ Json::Value WithRequestGroupId(const Orvex::GeneralJsonTransportMsg& msg)
     return answer;
 }
 
-// The caller of these two methods waits on the id inside its request, and the verdict is in the text.
-void MatchById(Context& context, const std::string& method, const Json::Value& answer,
-               PDLLGeneralJsonResult& result)
+int VerdictOf(const Json::Value& answer)
 {
-    const bool bDone = json::IsTrue(json::Member(answer, "result"));
-    result.m_nRet = bDone ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_JSON_RETURN_FALSE;
-    result.m_nSeq = json::AsInt(json::Member(answer, "id"));
-    if (bDone && method == "Cu.GetDeviceIDEX")
-        context.store.SetCameraIDbySeq(result.m_nSeq, json::AsText(json::Member(answer, "deviceID")));
+    return json::IsTrue(json::Member(answer, "result")) ? ORVEX_RET_SUCCESS
+                                                        : ORVEX_CORE_ERROR_JSON_RETURN_FALSE;
+}
+
+// The application may send the same methods through the pass-through, with ids that mean nothing here and may
+// equal the sequence of any other call.
+bool IsOwnRequest(const Context& context, int nId, const Json::Value& request)
+{
+    const std::optional<std::string> params = context.store.GetRequestById(nId);
+    return params && (request.isNull() || *params == json::WriteCompact(json::Member(request, "params")));
+}
+
+// For two methods the verdict is in the text, and the library's own callers wait on the request's id.
+void MatchById(Context& context, const Orvex::GeneralJsonTransportMsg& msg, PDLLGeneralJsonResult& result)
+{
+    // A failure may name neither method nor id, which leaves those of its request.
+    const bool bNamed = !json::AsText(json::Member(msg.rdata, "method")).empty();
+    const Json::Value& named = bNamed ? msg.rdata : msg.sdata;
+    const std::string method = json::AsText(json::Member(named, "method"));
+    if (method != kFindCameraMethod && method != kIntrusionMethod)
+        return;
+
+    const int nId = json::AsInt(json::Member(named, "id"));
+    const bool bOwn = IsOwnRequest(context, nId, msg.sdata);
+    if (bNamed || (bOwn && msg.m_retVal == ORVEX_RET_SUCCESS))
+        result.m_nRet = VerdictOf(msg.rdata);
+    if (!bOwn)
+        return;
+    result.m_nSeq = nId;
+    if (result.m_nRet == ORVEX_RET_SUCCESS && method == kFindCameraMethod)
+        context.store.SetCameraIDbySeq(nId, json::AsText(json::Member(msg.rdata, "deviceID")));
 }
 
 void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg)
@@ -37,20 +61,15 @@ void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg
     const Json::Value answer = WithRequestGroupId(msg);
     const auto pResult = WithHeader<PDLLGeneralJsonResult>(PDLL_MSG_JSON, msg);
     pResult->strJsonResult = json::WriteStyled(answer);
-
-    if (method == "Cu.GetDeviceIDEX" || method == "Cu.IntrusionDetection")
-        MatchById(context, method, answer, *pResult);
+    MatchById(context, msg, *pResult);
 
     const Json::Value& params = json::Member(answer, "params");
     if (method == "User.getCurrentTime" && params.isObject())
         context.store.AddPlatformCurTime(msg.m_sequence, json::AsInt64(params["timeStr"]));
 
     // The server leaves the method out of some answers to a lock operation.
-    if (method == "record.lockOperation" || method.empty()) {
-        const bool bDone = json::IsTrue(json::Member(answer, "result"));
-        context.store.SetRecordLockOperationResult(
-            msg.m_sequence, bDone ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_JSON_RETURN_FALSE);
-    }
+    if (method == "record.lockOperation" || method.empty())
+        context.store.SetRecordLockOperationResult(msg.m_sequence, VerdictOf(answer));
     Push(context, pResult);
 }
 

@@ -2,6 +2,10 @@
 
 #include "MessageStore/ResultStores.h"
 
+/// The JSON methods whose answers are matched by the id inside them, not by their sequence.
+constexpr const char* kFindCameraMethod = "Cu.GetDeviceIDEX";
+constexpr const char* kIntrusionMethod = "Cu.IntrusionDetection";
+
 /// What the answers of the extra services leave behind. Those about bus lines are in the JsonStore.
 class ExtraStore
 {
@@ -13,7 +17,12 @@ public:
     /// 0 when no answer brought a time.
     int64_t TakeRecordOperateTime(int nSeq) { return m_mapRecordOperateTime.Take(nSeq).value_or(0); }
 
-    /// These two go by the id inside the JSON request.
+    /// The "params" of the library's own requests of those methods, while their callers wait.
+    void AddRequestById(int nId, std::string params) { m_mapRequestsById.Put(nId, std::move(params)); }
+    std::optional<std::string> GetRequestById(int nId) const { return m_mapRequestsById.Get(nId); }
+    void DeleteRequestById(int nId) { m_mapRequestsById.Take(nId); }
+
+    /// These two go by that id as well.
     void SetCameraIDbySeq(int nSeq, std::string cameraId)
     {
         m_mapCameraIDwithSeq.Put(nSeq, std::move(cameraId));
@@ -31,6 +40,7 @@ public:
 private:
     AnswerStore<std::string> m_mapAreaId;
     AnswerStore<int64_t> m_mapRecordOperateTime;
+    KeyedStore<int, std::string> m_mapRequestsById;
     AnswerStore<std::string> m_mapCameraIDwithSeq;
     AnswerStore<std::string> m_mapGpsStatus;
     CurrentValue<std::string> m_pLastGpsStatus;

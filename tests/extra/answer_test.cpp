@@ -142,6 +142,9 @@ TEST_F(ExtraAnswer, JsonServicesGoByTheResultAndIdInTheText)
         {JsonWith("id", 999999), 1010, "-"},
         {JsonWith("id", Json::arrayValue), 1010, "-"},
         {JsonWith("method", "Cu.IntrusionDetection"), 1017, "-"},
+        {JsonWith("method", Json::nullValue), 0, "1000001$1$0$0"},
+        {sim::Fail(1000400), 1000400, "-"},
+        {sim::Fail(0), 1009002, "-"},
     };
     for (const auto& [reaction, nResult, camera] : cases) {
         char szCamera[64] = "-";
@@ -154,6 +157,40 @@ TEST_F(ExtraAnswer, JsonServicesGoByTheResultAndIdInTheText)
 
     platform->Script("GeneralJsonTransport", JsonWith("result", false));
     EXPECT_EQ(ORVEX_OpenIntrusionDetection(h, "d$1$0$0", true, kPatience), 1009002);
+}
+
+TEST_F(ExtraAnswer, AnIdOfTheApplicationsWakesNoOtherCall)
+{
+    const auto passThrough = [&](const std::string& method, int nId) {
+        const std::string text = R"({"method":")" + method + R"(","id":)" + std::to_string(nId) + "}";
+        return ORVEX_GeneralJsonTransport(h, text.c_str(), ORVEX_MDL_CMS, GENERALJSON_TRAN_REQUEST,
+                                          kPatience);
+    };
+    char szCamera[64] = "-";
+    const std::pair<const char*, std::function<int()>> victims[] = {
+        {"GeneralJsonTransport",
+         [&] { return ORVEX_GetCameraIDbyStopSectionandWay(h, "s", "w", szCamera, kPatience); }},
+        {"DelAreaInfo", [&] { return ORVEX_DelAreaInfo(h, "a", kPatience); }},
+    };
+    sim::Reaction heldFailure = sim::Hold();
+    heldFailure.result = 1000400;
+
+    for (const auto& [szOperation, call] : victims) {
+        SCOPED_TRACE(szOperation);
+        int nLast = 0;
+        ASSERT_EQ(ORVEX_MakeSequence(h, nLast), 0);
+        platform->Script(szOperation, heldFailure);
+        auto victim = InBackground(call);
+        platform->WaitForRequests(szOperation, 1);
+
+        // Whichever kind of call the victim is, it waits on the next sequence.
+        EXPECT_EQ(passThrough("Cu.GetDeviceIDEX", nLast + 1), 0);
+        platform->Script("GeneralJsonTransport", JsonWith("result", false));
+        EXPECT_EQ(passThrough("Cu.IntrusionDetection", nLast + 1), 1009002);
+
+        platform->ReleaseHeld();
+        EXPECT_EQ(victim.get(), 1000400);
+    }
 }
 
 TEST_F(ExtraAnswer, PassThroughHandsOnlySuccessesToBothCallbacks)

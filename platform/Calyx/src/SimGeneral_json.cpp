@@ -55,12 +55,13 @@ int SimGeneral::GeneralJsonTransport(Json::Value& request, orvex_mdl_type_e serv
 {
     Json::FastWriter writer;
     writer.omitEndingLineFeed();
-    return Send<GeneralJsonTransportMsg>(
+    // The request comes back from the client, not from the site, and so also when the site never saw it.
+    const auto pAnswer = tevo::MakeRef<GeneralJsonTransportMsg>();
+    pAnswer->sdata = request;
+    return m_platform.Submit(
+        *this,
         {"GeneralJsonTransport", ORVEX_CMD_GENERALJSONTRANSPORT, {writer.write(request), server, kind}},
-        [&](GeneralJsonTransportMsg& answer) {
-            answer.sdata = request;
-            answer.rdata = AnswerTo(request);
-        });
+        pAnswer, [&](ORVEXCBMessage&) { pAnswer->rdata = AnswerTo(request); });
 }
 
 } // namespace Orvex::sim

@@ -8,7 +8,7 @@ namespace Orvex {
 
 struct GeneralJsonTransportMsg : ORVEXCBMessage
 {
-    Json::Value sdata; ///< the request
+    Json::Value sdata; ///< the request; ORVEX_CMD_GENERALJSONTRANSPORT carries it after a failure too
     Json::Value rdata; ///< the answer
 };
 
