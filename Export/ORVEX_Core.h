@@ -10,6 +10,8 @@
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
 ///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
 /// - Any thread may call any function at any time.
+/// - Any thread may call any function at any time. But where one call gives a count or length and the next
+///   fills an array, the two share one value per instance: make such pairs from one thread at a time.
 /// - Records and buffers stay the caller's, and the library keeps no pointer to them after the call. A text
 ///   that does not fit its field is cut and terminated.
 /// - Unless its text says otherwise, a callback runs on the instance's one worker thread, its pointers are
@@ -18,6 +20,8 @@
 /// - A callback setter replaces the previous registration. When it returns, the previous function will not be
 ///   called again. Nor is it still running, unless it called the setter or is waiting for the callback that
 ///   did.
+/// - A callback setter replaces the previous registration. It waits for a call of the previous function that
+///   is running on another thread, and afterwards that function is not called again.
 #pragma once
 
 #include "ORVEX_Core_Define.h"
