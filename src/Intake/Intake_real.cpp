@@ -19,6 +19,7 @@ void AddRealCommands(CommandTable& table)
 {
     using namespace Orvex;
     table.Add({ORVEX_CMD_OPEN_VIDEO, ORVEX_CMD_CLOSE_VIDEO}, GenericAck);
+    table.Add({ORVEX_CMD_CLOSE_STREAM_URL}, PlainAck);
     table.Add({ORVEX_CMD_VIDEO_RTSP_DISCONNECT}, OnRtspDisconnect);
 }
 
