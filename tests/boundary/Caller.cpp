@@ -1,0 +1,51 @@
+#include "boundary/Caller.h"
+
+#include <limits>
+
+Caller Caller::Giving(int nResult) const
+{
+    Caller caller = *this;
+    caller.m_good = nResult;
+    return caller;
+}
+
+Caller Caller::GivingASequence() const
+{
+    Caller caller = *this;
+    caller.m_good = testing::AllOf(testing::Gt(0), testing::Lt(ORVEX_CORE_BEGIN));
+    return caller;
+}
+
+Caller Caller::BadHandleGiving(int nResult) const
+{
+    Caller caller = *this;
+    caller.m_nBadHandle = nResult;
+    return caller;
+}
+
+void Caller::Run(const std::string& strName, const std::vector<const NullRule*>& rules,
+                 const Invoke& invoke) const
+{
+    SCOPED_TRACE(strName);
+    site.called.insert(strName);
+
+    for (const int32_t nBad : {-1, 0, site.nDestroyedHandle, std::numeric_limits<int32_t>::max()})
+        EXPECT_EQ(invoke(nBad, nullptr), m_nBadHandle) << "with the handle " << nBad;
+
+    for (size_t i = 0; i < rules.size(); ++i) {
+        const NullRule& rule = *rules[i];
+        if (!rule.bApplies)
+            continue;
+        SCOPED_TRACE(tevo::Format("argument %zu after the handle is null", i + 1));
+        EXPECT_EQ(invoke(-1, &rule), rule.nWithBadHandle) << "with a bad handle";
+        EXPECT_THAT(invoke(site.h, &rule), rule.result ? testing::Matcher<int>(*rule.result) : m_good);
+    }
+
+    for (size_t i = 0; i < m_swaps.size(); ++i) {
+        m_swaps[i]();
+        EXPECT_EQ(invoke(site.h, nullptr), ORVEX_CORE_ERROR_INVALID_PARAM) << "inner pointer " << i + 1;
+        m_swaps[i]();
+    }
+
+    EXPECT_THAT(invoke(site.h, nullptr), m_good) << "with good arguments";
+}
