@@ -6,10 +6,10 @@
 /// - The result is an ::orvex_retval_e, 0 on success. No exception leaves the library: 1002 stands for a
 ///   failed allocation and 1011 for anything else.
 /// - `nPDLLHandle` names an instance from ORVEX_Create(); any other value gives 1008.
-/// - A null pointer or a negative count gives 1009.
+/// - A null pointer or a negative count gives 1009; only a callback's user pointer may always be null. When
+///   the handle is bad too, the result is 1008, but 1009 from many queries of the organisation.
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
 ///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
-/// - Any thread may call any function at any time.
 /// - Any thread may call any function at any time. But where one call gives a count or length and the next
 ///   fills an array, the two share one value per instance: make such pairs from one thread at a time.
 /// - Records and buffers stay the caller's, and the library keeps no pointer to them after the call. A text

@@ -39,7 +39,7 @@ ORVEX_API int32_t ORVEX_GetCruiseInfo(int32_t nPDLLHandle, const char* cameraId,
 
 /// Adds a cruise, or replaces the one with its id, and writes all of the camera's cruises to the device. If
 /// they were never read they are queried first, within the same time-out. `iNum` is not used: the stops are
-/// numbered from 1.
+/// numbered from 1. A null `pPrePointList` stands for no stops, whatever `iPrePointCount` says.
 ///
 /// Once the request is out, the library's copy keeps the cruise until the next query, whatever the device
 /// answers.

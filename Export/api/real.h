@@ -3,7 +3,8 @@
 ///
 /// A stream is known by the sequence that its open hands out. Its media callback runs on a thread of the
 /// platform client, one call at a time, and may run before the open has returned. The data is valid during
-/// the call only. The callback may close any stream, its own included.
+/// the call only. The callback may close any stream, its own included. With a null callback the stream opens
+/// all the same, and its media is dropped.
 ///
 /// Once a close has returned 0 no callback of that stream begins, and none is still running, with two
 /// exceptions that could never end otherwise: the callback that closes its own stream, and one of two
@@ -70,6 +71,7 @@ ORVEX_API int32_t ORVEX_GetIvsRuleSzLen(int32_t nPDLLHandle, const char* szCamer
 
 /// Copies the rule that ORVEX_GetIvsRuleSzLen() fetched into the caller's `iSzLen` bytes, cut to fit and
 /// terminated. Sends nothing. 1009 for a null buffer or a negative size; 1011 without such a stream or rule.
+/// `szCameraId` is not used.
 ORVEX_API int32_t ORVEX_GetIvsRule(int32_t nPDLLHandle, const char* szCameraId, int32_t nRealSeq,
                                    char* szIvsRule, int32_t iSzLen, int32_t nTimeout);
 
