@@ -72,7 +72,8 @@ void CruiseRows(const Caller& call)
     CruiseInfo_t cruise{1, "Round", 1, &stop};
     CruiseList_t list{0, &cruise};
     int32_t nStops = 0;
-    call.Using(cruise.pPrePointList)(ORVEX_AddCruise, kCamera, cruise, kPatience);
+    call(ORVEX_AddCruise, kCamera, CruiseInfo_t{1, "Without stops", 1, nullptr}, kPatience);
+    call(ORVEX_AddCruise, kCamera, cruise, kPatience);
     call(ORVEX_QueryCruise, kCamera, 0, kPatience);
     call(ORVEX_GetCruiseCount, kCamera, list.iCount);
     call(ORVEX_GetPrePointCountList, kCamera, &nStops, 1);
