@@ -2,6 +2,7 @@
 
 #include "Common/CallbackScope.h"
 
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -13,65 +14,79 @@
 /// Callbacks call setters and close streams, their own and each other's, so these locks have no order: the
 /// holder may be the very thread that asks, or be waiting for that thread. Waiting would then never end, and
 /// is not needed either, as the holder cannot move before the asker does. The asker borrows the lock instead.
+///
+/// One lender may be waiting for several threads, as a destroy does. So a borrower takes the lock's next
+/// level, which keeps the other borrowers out and is lent in the same way.
 class CallbackLock
 {
-public:
-    class Guard
-    {
-    public:
-        explicit Guard(CallbackLock& lock) : m_lock(lock)
-        {
-            if (m_lock.Acquire())
-                m_holding.emplace(&m_lock);
-            else if (!CallbackScope::IsInside(&m_lock))
-                m_turn = std::unique_lock(m_lock.m_mtxBorrowers);
-        }
-
-        ~Guard()
-        {
-            if (m_holding)
-                m_lock.Release();
-        }
-
-        Guard(const Guard&) = delete;
-        Guard& operator=(const Guard&) = delete;
-
-        /// The access is exclusive either way, but a lender is in mid-work and will go on with it.
-        bool IsBorrowed() const { return !m_holding; }
-
-    private:
-        CallbackLock& m_lock;
-        std::optional<CallbackScope> m_holding; // by which a WaitPermit knows the holder
-        std::unique_lock<std::recursive_mutex> m_turn;
-    };
-
-private:
-    enum class State
+    enum class State : uint8_t
     {
         Free,
         Held,
         Awaited,
     };
+    using Level = std::atomic<State>;
 
-    bool Acquire()
+public:
+    class Guard
+    {
+    public:
+        explicit Guard(CallbackLock& lock) : Guard(lock, lock.Acquire()) {}
+        /// Neither waits nor borrows: ask IsOwned().
+        Guard(CallbackLock& lock, std::try_to_lock_t) : Guard(lock, TryAcquire(lock.m_levels.front())) {}
+        ~Guard()
+        {
+            if (m_pLevel)
+                m_lock.Release(*m_pLevel);
+        }
+
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+
+        /// False when it is borrowed. The access is exclusive either way, but a lender is in mid-work and
+        /// will go on with it.
+        bool IsOwned() const { return m_pLevel == &m_lock.m_levels.front(); }
+
+    private:
+        Guard(CallbackLock& lock, Level* pLevel) : m_lock(lock), m_pLevel(pLevel)
+        {
+            if (m_pLevel)
+                m_holding.emplace(m_pLevel);
+        }
+
+        CallbackLock& m_lock;
+        Level* const m_pLevel;
+        std::optional<CallbackScope> m_holding; // by which a WaitPermit knows the holder
+    };
+
+private:
+    static Level* TryAcquire(Level& level)
     {
         State expected = State::Free;
-        return m_state.compare_exchange_strong(expected, State::Held, std::memory_order_acquire) ||
-               WaitIfPermitted();
+        return level.compare_exchange_strong(expected, State::Held, std::memory_order_acquire) ? &level
+                                                                                               : nullptr;
     }
 
-    void Release()
+    /// Null when every level is lent, which takes callbacks nested as deep as there are levels.
+    Level* Acquire()
     {
-        if (m_state.exchange(State::Free, std::memory_order_release) == State::Awaited)
+        for (Level& level : m_levels) {
+            if (TryAcquire(level) || WaitIfPermitted(level))
+                return &level;
+        }
+        return nullptr;
+    }
+
+    void Release(Level& level)
+    {
+        if (level.exchange(State::Free, std::memory_order_release) == State::Awaited)
             WakeWaiters();
     }
 
-    bool WaitIfPermitted();
+    bool WaitIfPermitted(Level& level);
     void WakeWaiters();
 
-    std::atomic<State> m_state{State::Free};
+    std::array<Level, 8> m_levels{};
     std::mutex m_mtxWaiters;
     std::condition_variable m_released;
-    // A holder that is destroying an instance waits for all its threads, and each of them may borrow.
-    std::recursive_mutex m_mtxBorrowers;
 };

@@ -2,6 +2,7 @@
 
 #include "Common/CallbackLock.h"
 #include "Common/CallbackScope.h"
+#include "Common/ScopeExit.h"
 #include "Common/Text.h"
 #include "RealStream/TicketPool.h"
 
@@ -27,22 +28,29 @@ public:
         // Never wait for the port's next stream: its callback may be destroying this thread's instance.
         if (const uintptr_t nServed = port.m_nTicket; nServed != 0 && nServed != nTicket)
             return;
-        const CallbackLock::Guard guard(port.m_lockMediaData);
-        if (port.m_nTicket != nTicket)
+        if (const CallbackLock::Guard guard(port.m_lockMediaData, std::try_to_lock); guard.IsOwned())
+            return port.Run(nTicket, guard, work);
+
+        // A late block must not wait for the callback of the port's next stream: that may belong to another
+        // instance and be destroying this one, which waits for the block's thread.
+        if (!port.Pin(nTicket))
             return;
-        work(port, guard);
-        // A close with a borrowed lock leaves the converter and the target to the thread that is using them.
-        if (port.m_nTicket == 0 && !guard.IsBorrowed())
-            port.Recycle(nTicket);
+        const ScopeExit unpin([&] { port.Unpin(); });
+        const CallbackLock::Guard guard(port.m_lockMediaData);
+        port.Run(nTicket, guard, work);
     }
 
-    /// Needs no media lock: who comes with an older ticket looks at nothing but m_nTicket.
+    /// Needs no media lock: who comes with an older ticket looks at nothing but the tickets.
     void Open(uintptr_t nTicket, MediaSink& sink, int nPDLLHandle, MediaTarget target)
     {
         m_pSinkToBegin = &sink;
         m_iPDLLHandle = nPDLLHandle;
         m_target = std::move(target);
         m_nTicket = nTicket;
+
+        const std::lock_guard lock(m_mtxPins);
+        m_nTenant = nTicket;
+        m_nPins = 1; // the stream's own, until Recycle()
     }
 
     /// Nor does this: until the sink has begun no block gets through and nobody can name the stream.
@@ -99,6 +107,34 @@ public:
     }
 
 private:
+    template <class Work>
+    void Run(uintptr_t nTicket, const CallbackLock::Guard& guard, Work& work)
+    {
+        if (m_nTicket != nTicket)
+            return;
+        work(*this, guard);
+        // A close with a borrowed lock leaves the converter and the target to the thread that is using them.
+        if (m_nTicket == 0 && guard.IsOwned())
+            Recycle();
+    }
+
+    /// Keeps the port from going back to the pool. False when it has already left this ticket's stream.
+    bool Pin(uintptr_t nTicket)
+    {
+        const std::lock_guard lock(m_mtxPins);
+        if (m_nTenant != nTicket)
+            return false;
+        ++m_nPins;
+        return true;
+    }
+
+    void Unpin()
+    {
+        const std::lock_guard lock(m_mtxPins);
+        if (--m_nPins == 0)
+            Pool().Return(std::exchange(m_nTenant, 0));
+    }
+
     template <class Pass>
     static int OnBlock(int nSeq, void* pUser, Pass pass)
     {
@@ -137,11 +173,11 @@ private:
         m_fxInfo.reset();
     }
 
-    void Recycle(uintptr_t nTicket)
+    void Recycle()
     {
         EndConversion();
         m_target = {};
-        Pool().Return(nTicket);
+        Unpin();
     }
 
     CallbackLock m_lockMediaData;
@@ -150,6 +186,10 @@ private:
     MediaSink* m_pSinkToBegin = nullptr; // until the first block has passed
     MediaTarget m_target{};
     std::optional<tagFluviaInfo> m_fxInfo;
+
+    std::mutex m_mtxPins; // guards these two in place of the media lock; only the pool's is taken under it
+    uintptr_t m_nTenant = 0;
+    int m_nPins = 0;
 };
 
 } // namespace
@@ -185,7 +225,7 @@ void MediaSink::WaitForCallback()
 void MediaSink::Close(Tail tail)
 {
     Port::Enter(m_nTicket, [&](Port& port, const CallbackLock::Guard& guard) {
-        port.Close(guard.IsBorrowed() ? Tail::Drop : tail);
+        port.Close(guard.IsOwned() ? tail : Tail::Drop);
     });
     m_nTicket = 0;
 }

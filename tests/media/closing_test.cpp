@@ -150,6 +150,22 @@ TEST_F(ClosingTest, ACallbackDestroysTheInstanceWhoseCallbackClosesItsStream)
     ORVEX_Destroy(h);
 }
 
+TEST_F(ClosingTest, ALateBlockDoesNotWaitForTheCallbackOfALaterStream)
+{
+    sim::MuteCameras(*platform);
+    const int nClosed = OpenLive(Keep<Viewer>());
+    const sim::MediaFeed stale = Feed(nClosed);
+    ASSERT_EQ(Close(nClosed), 0);
+
+    auto& later = Keep<Viewer>();
+    later.then = [this](int) { gate.Pass(); };
+    auto feeding = InBackground([feed = Feed(OpenLive(later))] { return feed.Send("block"); });
+    gate.WaitUntilReached();
+    stale.Send("late");
+    gate.Open();
+    EXPECT_THAT(later.Items(), ElementsAre("block"));
+}
+
 TEST_F(ClosingTest, ThreadsOpenAndCloseWhileDownloadsRace)
 {
     Download(3000);
