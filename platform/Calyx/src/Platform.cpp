@@ -50,6 +50,7 @@ int Platform::UnInit()
         m_held.clear();
     }
     m_scheduler.Stop();
+    m_earlyAnswers.Stop();
     for (const auto& [id, pModule] : m_modules)
         pModule->Stop();
     return 0;
@@ -121,7 +122,7 @@ int Platform::Submit(ModuleCore& module, Request request, tevo::DRef<ORVEXCBMess
         m_held.push_back(std::move(delivery));
     } else if (reaction.timing == Timing::Early) {
         lock.unlock();
-        m_scheduler.PostAndWait(delivery);
+        (m_scheduler.IsCurrentThread() ? m_scheduler : m_earlyAnswers).PostAndWait(delivery);
     } else {
         // Under the lock, so that answers leave in the order in which the site gave them.
         Post(std::move(delivery), reaction.delay);

@@ -109,6 +109,9 @@ private:
     std::optional<std::vector<Request>> m_log;
     std::condition_variable_any m_logged;
 
+    // A request waits for its early answer, so that must not queue behind a picture monitor's callback, which
+    // may be waiting for the requester.
+    Scheduler m_earlyAnswers;
     Scheduler m_scheduler;
 };
 

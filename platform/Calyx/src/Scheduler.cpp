@@ -26,7 +26,7 @@ void Scheduler::Post(Job job, std::chrono::nanoseconds delay)
 
 void Scheduler::PostAndWait(const Job& job)
 {
-    if (t_pCurrent == this)
+    if (IsCurrentThread())
         return job();
 
     // The promise is never fulfilled: it breaks when the job is destroyed, whether it ran or was dropped.
@@ -34,6 +34,11 @@ void Scheduler::PostAndWait(const Job& job)
     const std::future<void> gone = pGone->get_future();
     Post([&job, pGone = std::move(pGone)] { job(); });
     gone.wait();
+}
+
+bool Scheduler::IsCurrentThread() const
+{
+    return t_pCurrent == this;
 }
 
 void Scheduler::Stop()

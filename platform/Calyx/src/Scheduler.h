@@ -25,6 +25,7 @@ public:
     void Post(Job job, std::chrono::nanoseconds delay = {});
     /// Returns when the job has run or was dropped. On the scheduler's own thread it runs at once.
     void PostAndWait(const Job& job);
+    bool IsCurrentThread() const;
     /// Waits for the running job and drops the others.
     void Stop();
 
