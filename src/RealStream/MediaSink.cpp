@@ -25,9 +25,6 @@ public:
         if (nTicket == 0)
             return;
         Port& port = Pool()[nTicket];
-        // Never wait for the port's next stream: its callback may be destroying this thread's instance.
-        if (const uintptr_t nServed = port.m_nTicket; nServed != 0 && nServed != nTicket)
-            return;
         if (const CallbackLock::Guard guard(port.m_lockMediaData, std::try_to_lock); guard.IsOwned())
             return port.Run(nTicket, guard, work);
 
