@@ -236,11 +236,11 @@ int main()
     Check("create", ORVEX_Create(ORVEX_CORE_SDK_SERVER, sdk));
     LogIn(sdk);
     PrintOrganisation(sdk);
-    SaveSwitchTask(sdk);
-    WaitForAlarm(sdk);
-    PutCameraOnWall(sdk);
     SaveLiveVideo(sdk);
+    WaitForAlarm(sdk);
     SteerCamera(sdk);
+    PutCameraOnWall(sdk);
+    SaveSwitchTask(sdk);
 
     Check("logout", ORVEX_Logout(sdk, kTimeoutMs));
     Check("destroy", ORVEX_Destroy(sdk));

@@ -62,10 +62,10 @@ void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding)
     attribute("encoding", szEncoding);
 }
 
-std::string PrintToString(const pugi::xml_document& doc)
+std::string PrintToString(pugi::xml_node node, unsigned int nDepth)
 {
     tevo::pugi::xml_string_writer writer;
-    doc.print(writer);
+    node.print(writer, "\t", pugi::format_indent, pugi::encoding_auto, nDepth);
     return std::move(writer.m_result);
 }
 

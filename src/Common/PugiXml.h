@@ -93,8 +93,8 @@ pugi::xml_parse_result LoadRegularFile(pugi::xml_document& doc, const char* szPa
 /// Begins a document with the declaration of version 1.0 in this encoding.
 void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding);
 
-/// The document's text, indented by tabs.
-std::string PrintToString(const pugi::xml_document& doc);
+/// The text of a document or an element, indented by tabs from nDepth on.
+std::string PrintToString(pugi::xml_node node, unsigned int nDepth = 0);
 
 /// Prints the same text as far as it fits the buffer and terminates it; a size below 1 writes nothing. Gives
 /// the length of the whole text.

@@ -1,7 +1,6 @@
 #include "DataMgr/GroupXmlParse.h"
 
 #include "Common/PugiXml.h"
-#include "Common/XmlWriters.h"
 
 namespace {
 
@@ -11,13 +10,6 @@ pugi::xml_node BeginDocument(pugi::xml_document& document)
     declaration("version", "1.0");
     declaration("encoding", "utf-8");
     return document.append_child("Organization");
-}
-
-std::string Print(pugi::xml_node node, unsigned int nDepth = 0)
-{
-    tevo::pugi::xml_string_writer writer;
-    node.print(writer, "\t", pugi::format_indent, pugi::encoding_auto, nDepth);
-    return std::move(writer.m_result);
 }
 
 std::vector<const Orvex::tagAllDeviceInfo*> ChooseDevices(const CGroupXmlParse::DeviceMap& mapDevIdToDevInfo,
@@ -58,7 +50,7 @@ int CGroupXmlParse::ToDevListStream(const Orvex::tagAllOrgInfo* pAllOrgInfo, std
         return -1;
     pugi::xml_document document;
     DepPacketXml(*pAllOrgInfo, BeginDocument(document));
-    outStr = Print(document);
+    outStr = PrintToString(document);
     return 0;
 }
 
@@ -102,10 +94,10 @@ std::string CGroupXmlParse::PrintWithDevices(pugi::xml_node list,
 {
     constexpr unsigned int kDeviceDepth = 2;
     if (devices.empty())
-        return Print(list.root());
+        return PrintToString(list.root());
 
-    const std::string placeholder = Print(list.append_child("Device"), kDeviceDepth);
-    const std::string frame = Print(list.root());
+    const std::string placeholder = PrintToString(list.append_child("Device"), kDeviceDepth);
+    const std::string frame = PrintToString(list.root());
     const size_t nGap = frame.rfind(placeholder);
 
     std::vector<std::string> pieces;
@@ -113,7 +105,7 @@ std::string CGroupXmlParse::PrintWithDevices(pugi::xml_node list,
     for (const Orvex::tagAllDeviceInfo* pDevice : devices) {
         pugi::xml_document scratch;
         DevPacketXml(*pDevice, scratch);
-        nLength += pieces.emplace_back(Print(scratch.first_child(), kDeviceDepth)).size();
+        nLength += pieces.emplace_back(PrintToString(scratch.first_child(), kDeviceDepth)).size();
     }
 
     std::string text;

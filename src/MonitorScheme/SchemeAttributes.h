@@ -2,8 +2,8 @@
 
 // The attribute lists on which the monitor scheme's reader and writer agree, in the order of the file.
 
-template <class OsdTxt, class Visit>
-void OsdTxtAttributes(OsdTxt& osd, Visit&& attribute)
+template <class Osd, class Visit>
+void OsdTxtAttributes(Osd& osd, Visit&& attribute)
 {
     attribute("enable", osd._enable);
     attribute("posX", osd._posX);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Common/OsdTxt.h"
 #include "Common/XmlDocument.h"
-#include "MonitorScheme/XMLOsdTxt.h"
 #include "MonitorScheme/XMLProject.h"
 #include "MonitorScheme/XMLTask.h"
 
 #include <string>
+
+using XMLOsdTxt = OsdTxt;
 
 class TiXmlDocument;
 

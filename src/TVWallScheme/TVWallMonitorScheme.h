@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Common/OsdTxt.h"
 #include "TVWallScheme/TVWallChnlExtern.h"
-#include "TVWallScheme/TVWallOsdTxt.h"
 #include "TVWallScheme/TVWallProject.h"
 #include "TVWallScheme/TVWallTask.h"
 
@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 #include <utility>
+
+using TVWallOsdTxt = OsdTxt;
 
 namespace pugi {
 class xml_document;

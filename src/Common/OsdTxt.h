@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-/// OSD text settings. They are not part of the XML.
-struct TVWallOsdTxt
+/// How text is drawn over the video. The monitor scheme and the TV wall scheme each hold one.
+struct OsdTxt
 {
-    /// -1 for null.
-    int copy(const TVWallOsdTxt* src)
+    /// -1 for null, else 0.
+    int copy(const OsdTxt* src)
     {
         if (!src)
             return -1;
@@ -15,7 +15,7 @@ struct TVWallOsdTxt
         return 0;
     }
 
-    std::unique_ptr<TVWallOsdTxt> clone() const { return std::make_unique<TVWallOsdTxt>(*this); }
+    std::unique_ptr<OsdTxt> clone() const { return std::make_unique<OsdTxt>(*this); }
 
     int _enable = 0;
     uint16_t _posX = 0;
