@@ -1,5 +1,6 @@
 // The road of an alarm from a thread of the platform to the application's two callbacks.
 
+#include "support/BareQueue.h"
 #include "support/Report.h"
 
 #include <Calyx/AlarmMessages.h>
@@ -8,9 +9,6 @@
 #include <tevo/DEvent.h>
 #include <tevo/Text.h>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
 
 namespace {
@@ -138,16 +136,9 @@ private:
 };
 
 /// The floor: two records of the library's size for each alarm, a deque and one worker.
-class BareQueue
+class Floor
 {
 public:
-    BareQueue() : m_worker([this] { Run(); }) {}
-    ~BareQueue()
-    {
-        Push(nullptr);
-        m_worker.join();
-    }
-
     void Report(const ReportAlarmMsg& alarm)
     {
         for (int nCallback = 0; nCallback < 2; ++nCallback) {
@@ -162,7 +153,7 @@ public:
             CopyText(pRecord->alarmID, alarm.alarmID);
             CopyText(pRecord->strDeviceID, alarm.strDeviceID);
             pRecord->message = alarm.message;
-            Push(std::move(pRecord));
+            m_queue.Push(std::move(pRecord));
         }
     }
 
@@ -178,32 +169,8 @@ private:
         std::string message;
     };
 
-    void Push(std::unique_ptr<Record> pRecord)
-    {
-        std::unique_lock lock(m_mutex);
-        m_records.push_back(std::move(pRecord));
-        lock.unlock();
-        m_pushed.notify_one();
-    }
-
-    void Run()
-    {
-        for (;;) {
-            std::unique_lock lock(m_mutex);
-            m_pushed.wait(lock, [this] { return !m_records.empty(); });
-            const std::unique_ptr<Record> pRecord = std::move(m_records.front());
-            m_records.pop_front();
-            lock.unlock();
-            if (!pRecord)
-                return;
-            receiver.Take(pRecord->nCallback, pRecord->level, pRecord->time);
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_pushed;
-    std::deque<std::unique_ptr<Record>> m_records;
-    std::thread m_worker;
+    bench::BareQueue<std::unique_ptr<Record>> m_queue{
+        [this](auto& pRecord) { receiver.Take(pRecord->nCallback, pRecord->level, pRecord->time); }};
 };
 
 template <class Queue>
@@ -230,7 +197,7 @@ bench::Body Batches(Queue& queue)
 void MeasureDelivery()
 {
     Library plain(0), filtered(10000);
-    BareQueue bare;
+    Floor bare;
     bench::ReportAtMost("alarm to both callbacks", bench::Measure(Batches(plain), Batches(bare)), "ns", 2);
     bench::ReportAtMost("the same with 10,000 filtered cameras, against none",
                         bench::Measure(Batches(filtered), Batches(plain)), "ns", 1.3);
