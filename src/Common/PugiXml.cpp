@@ -17,10 +17,7 @@ void WriteFloat(pugi::xml_attribute attribute, float value)
 
 float ReadFloat(pugi::xml_attribute attribute)
 {
-    const char* szText = attribute.value();
-    if (szText[0] == '0' && szText[1] == '\0')
-        return 0; // by far the most common value: unused rectangles and positions are written too
-    const std::string_view text = szText;
+    const std::string_view text = attribute.value();
     const char* pEnd = text.data() + text.size();
     float value = 0;
     const std::from_chars_result result = std::from_chars(text.data(), pEnd, value);

@@ -50,7 +50,7 @@ struct TVWallChannel
     /// Texts are cut to their fields.
     explicit TVWallChannel(const TVWallAddChannelInfo& info);
 
-    /// Cuts _osdText and _osdBackgroundRect to the 2111 characters that each may have.
+    /// Cuts _osdText and _osdBackgroundRect to 2111 characters, and font and colour to 127.
     void cutOsdTexts();
 
     std::unique_ptr<TVWallChannel> clone() const { return std::make_unique<TVWallChannel>(*this); }
@@ -63,12 +63,12 @@ struct TVWallChannel
     int _channelNo = -1;
     int _devType = 1;
     int _alarmType = 0;
-    // These two are nearly always empty, and as arrays would make a channel five times as large.
+    // These five are nearly always empty, and as arrays would make a channel many times as large.
     std::string _osdText;
     std::string _osdBackgroundRect;
-    char _osdFont[128] = {};
-    char _osdFrontColor[128] = {};
-    char _devInfo[256] = {}; ///< not part of the XML
+    std::string _osdFont;
+    std::string _osdFrontColor;
+    std::string _devInfo; ///< not part of the XML
     int _manufacturerType = 0;
     int _trackID = 701;
     bool _bEnableOsd = false;

@@ -26,6 +26,27 @@ bool HasName(pugi::xml_attribute attribute, const char (&szName)[N])
     return true;
 }
 
+/// Most values of a scheme are an empty text or a single digit, which need no conversion. False
+/// for any other.
+template <class T>
+bool ReadTrivial(const char* szText, T& value)
+{
+    if constexpr (std::is_array_v<T>) {
+        value[0] = '\0';
+        return szText[0] == '\0';
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        value.clear();
+        return szText[0] == '\0';
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return false;
+    } else {
+        if (szText[0] < '0' || szText[0] > '9' || szText[1] != '\0')
+            return false;
+        value = static_cast<T>(szText[0] - '0');
+        return true;
+    }
+}
+
 /// Reads the attributes that an element has; a missing one leaves the value as it is. Nearly all the time of
 /// reading goes here, so it tries the attribute after the last one found before it searches: in a text of the
 /// written order it never has to.
@@ -47,6 +68,8 @@ public:
         }
         m_expected = attribute.next_attribute();
 
+        if (ReadTrivial(attribute.value(), value))
+            return;
         // The largest unsigned value also comes written as -1.
         if constexpr (std::is_same_v<T, uint32_t>)
             value = static_cast<uint32_t>(std::clamp<int64_t>(attribute.as_llong(), INT32_MIN, UINT32_MAX));

@@ -131,7 +131,7 @@ TEST(TaskTree, CloneIsDeepAndFillsUpToTheSplitNumber)
     pane.setSubTVInfo(paneInfo);
     pane.setSubTVID(9);
     pane.createSubWin(1);
-    CopyText(pane.addChannel(Camera("A"))->_devInfo, "dome");
+    pane.addChannel(Camera("A"))->_devInfo = "dome";
     pane.firstSubWin()->addChannel(Camera("B"));
 
     ASSERT_EQ(task.copy(&task), 0);
@@ -141,7 +141,7 @@ TEST(TaskTree, CloneIsDeepAndFillsUpToTheSplitNumber)
     EXPECT_EQ(pClone->getId(), 4);
     EXPECT_THAT(PaneIds(*pClone->getScreenTV(0)), ElementsAre(0, 1, 2));
     TVWallSubTV& clonedPane = *pClone->getScreenTV(0)->getSubTv(0);
-    EXPECT_STREQ(clonedPane.firstChannel()->_devInfo, "dome");
+    EXPECT_EQ(clonedPane.firstChannel()->_devInfo, "dome");
     EXPECT_STREQ(clonedPane.firstSubWin()->firstChannel()->_id, "B");
     EXPECT_EQ(clonedPane.nextSubWin()->getChannelNum(), 0);
 }
