@@ -22,7 +22,9 @@ std::string Written(TVWallConfig& config)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     TVWallConfig config;
-    if (config.fromStream(std::string(pData, pData + nSize).c_str()) != XML_RESULT_OK)
+    // Without walls the text written holds no element, which is refused like any such text.
+    if (config.fromStream(std::string(pData, pData + nSize).c_str()) != XML_RESULT_OK ||
+        !config.firstTVWall())
         return 0;
     const std::string text = Written(config);
     if (config.fromStream(text.c_str()) != XML_RESULT_OK || Written(config) != text)

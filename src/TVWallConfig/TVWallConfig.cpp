@@ -14,7 +14,7 @@ int TVWallConfig::fromStream(const char* text)
         return _errorMsg.Fail(XML_ERROR_INVALID_PARAM, "Invalid Param");
     clearTVWall();
     pugi::xml_document doc;
-    if (!IsElementList(doc.load_string(text, kParseElementList), doc) || !ReadWallLayout(doc, _tvwallMap))
+    if (!doc.load_string(text) || !ReadWallLayout(doc, _tvwallMap))
         return _errorMsg.Fail(XML_ERROR_FAILED, "Document Parse Data Failed, Maybe Invalid XML Format");
     return XML_RESULT_OK;
 }
@@ -25,8 +25,7 @@ int TVWallConfig::loadFile(const char* path)
         return _errorMsg.Fail(XML_ERROR_INVALID_PARAM, "Invalid Param");
     clearTVWall();
     pugi::xml_document doc;
-    if (!IsElementList(LoadRegularFile(doc, path, kParseElementList), doc) ||
-        !ReadWallLayout(doc, _tvwallMap))
+    if (!LoadRegularFile(doc, path) || !ReadWallLayout(doc, _tvwallMap))
         return _errorMsg.Fail(XML_ERROR_FAILED, "Load File Failed");
     return XML_RESULT_OK;
 }

@@ -16,7 +16,8 @@ public:
 
     // The results below are xml_result_e values.
 
-    /// Replace the walls by those read. A text that is refused leaves no walls; a null one changes nothing.
+    /// Replace the walls by those read. A text that is refused, as one without any element is, leaves no
+    /// walls; a null one changes nothing.
     int fromStream(const char* text);
     int loadFile(const char* path);
 

@@ -139,8 +139,8 @@ TEST(LayoutXml, ARefusedTextLeavesNoWallsAndANullOneChangesNothing)
     EXPECT_EQ(config.fromStream(crowded(kMaxLayoutElements).c_str()), XML_RESULT_OK);
 
     for (const std::string& text :
-         {std::string("<tvwall>"), std::string("plain text"), nested(kMaxXmlDepth + 1), nested(200000),
-          crowded(kMaxLayoutElements + 1)}) {
+         {std::string("<tvwall>"), std::string("plain text"), std::string(), kDeclaration + "<!-- -->",
+          nested(kMaxXmlDepth + 1), nested(200000), crowded(kMaxLayoutElements + 1)}) {
         ASSERT_EQ(config.fromStream("<tvwall/>"), XML_RESULT_OK);
         EXPECT_EQ(config.fromStream(nullptr), XML_ERROR_INVALID_PARAM);
         EXPECT_EQ(config.loadFile(nullptr), XML_ERROR_INVALID_PARAM);
@@ -149,7 +149,8 @@ TEST(LayoutXml, ARefusedTextLeavesNoWallsAndANullOneChangesNothing)
         EXPECT_EQ(config.firstTVWall(), nullptr);
     }
     EXPECT_EQ(Written(config), kDeclaration);
-    EXPECT_EQ(config.fromStream(kDeclaration.c_str()), XML_RESULT_OK);
+    EXPECT_EQ(config.fromStream((kDeclaration + "<other><tvwall/></other>").c_str()), XML_RESULT_OK);
+    EXPECT_EQ(config.firstTVWall(), nullptr);
 }
 
 TEST(LayoutXml, ShortBuffersAndUnusableFiles)
