@@ -181,6 +181,30 @@ TEST_F(PlaybackTest, ClosingByCameraTriesAllAndReportsTheFirstFailure)
     EXPECT_EQ(ORVEX_CloseRecordStreamByCameraId(h, nullptr, kPatience), ORVEX_CORE_ERROR_INVALID_PARAM);
 }
 
+// A closed playback's slot is kept for the next start while there are 64 or fewer; the order of the stops by
+// camera shows where the next playback went.
+TEST_F(PlaybackTest, KeepsUpTo64FreeSlotsForReuse)
+{
+    sim::MuteCameras(*platform);
+    auto& viewer = Keep<Viewer>();
+    for (const auto& [nOpen, bReused] : {std::pair(64, true), {65, false}}) {
+        SCOPED_TRACE(nOpen);
+        std::vector<int> vecSeq;
+        vecSeq.reserve(nOpen + 1);
+        for (int n = 0; n < nOpen; ++n)
+            vecSeq.push_back(Play(viewer));
+        ASSERT_EQ(Close(vecSeq.front()), 0);
+        const int nNewest = Play(viewer);
+
+        const size_t nBefore = Count("StopPlayback");
+        ASSERT_EQ(ORVEX_CloseRecordStreamByCameraId(h, kCamera, kPatience), 0);
+        const std::vector<sim::Request> stops = platform->Requests("StopPlayback");
+        ASSERT_EQ(stops.size(), nBefore + static_cast<size_t>(nOpen));
+        EXPECT_EQ(stops[nBefore].args, (Args{bReused ? nNewest : vecSeq[1], false}));
+        EXPECT_EQ(stops.back().args, (Args{bReused ? vecSeq.back() : nNewest, false}));
+    }
+}
+
 TEST_F(PlaybackTest, TheFinishedCallbackFindsAWholeFileAndClosesWith0)
 {
     Download(4);

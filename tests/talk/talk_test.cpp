@@ -131,6 +131,28 @@ TEST_F(Talk, StopsAllTalksOfACameraAndNoOther)
     EXPECT_TRUE(IsHeard(nOther));
 }
 
+// A stopped talk's record is kept for the next start while there are 64 or fewer; the order of the stops by
+// camera shows where the next talk went.
+TEST_F(Talk, KeepsUpTo64StoppedRecordsForReuse)
+{
+    for (const auto& [nOpen, bReused] : {std::pair(64, true), {65, false}}) {
+        SCOPED_TRACE(nOpen);
+        std::vector<int> vecSeq;
+        vecSeq.reserve(nOpen + 1);
+        for (int n = 0; n < nOpen; ++n)
+            vecSeq.push_back(Start());
+        ASSERT_EQ(ORVEX_CloseTalkStreamBySeq(h, vecSeq.front(), kPatience), 0);
+        const int nNewest = Start();
+
+        const size_t nBefore = Count("StopTalk");
+        ASSERT_EQ(ORVEX_CloseTalkStreamByCameralId(h, kCamera, kPatience), 0);
+        const std::vector<sim::Request> stops = platform->Requests("StopTalk");
+        ASSERT_EQ(stops.size(), nBefore + static_cast<size_t>(nOpen));
+        EXPECT_EQ(stops[nBefore].args, (Args{kCamera, 2, bReused ? nNewest : vecSeq[1]}));
+        EXPECT_EQ(stops.back().args, (Args{kCamera, 2, bReused ? vecSeq.back() : nNewest}));
+    }
+}
+
 TEST_F(Talk, MayBeStoppedButNotDestroyedFromItsCallback)
 {
     auto& results = Keep<Inbox<int>>();
