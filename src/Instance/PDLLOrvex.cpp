@@ -20,6 +20,8 @@
 #include <Calyx/TvWall.h>
 #include <Fluvia/Fluvia.h>
 
+#include <initializer_list>
+
 tevo::DAtomic CPDLLOrvex::m_seqGenerator{0};
 
 CPDLLOrvex::CPDLLOrvex() : m_nPDLLHandle(++m_seqGenerator)
@@ -85,8 +87,13 @@ void CPDLLOrvex::UnInit()
     m_dLoginRunner.Stop();
     m_dRunner.Stop();
 
-    for (Orvex::IORVEXFuncBase* pModule : m_vecModules)
-        pModule->DelCallbackInfo(ORVEXCallback, this);
+    // In the order that the platform client has always been given, which puts Talk after Pec.
+    for (Orvex::IORVEXFuncBase* pModule : std::initializer_list<Orvex::IORVEXFuncBase*>{
+             m_pSDKGeneral, m_pSDKReal, m_pSDKPrison, m_pSDKPlayback, m_pSDKPtz, m_pSDKAlarm, m_pSDKTvWall,
+             m_pSDKBay, m_pSDKExtraM, m_pCall, m_pSDKAlarmBussiness, m_pPEC, m_pSDKTalk, m_pSDKIntelligent}) {
+        if (pModule)
+            pModule->DelCallbackInfo(ORVEXCallback, this);
+    }
 
     ClearRealStream();
     ClearRecordStream();
