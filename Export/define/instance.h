@@ -31,6 +31,7 @@ typedef struct tagORVEXParam
 {
     char szUserIdFlag[64];
 } ORVEXParam_t;
+static_assert(sizeof(ORVEXParam_t) == 64, "the record's size is part of the interface");
 
 /// Describes an asynchronous call. No function takes or gives one.
 struct tagAsyncThreadInfo

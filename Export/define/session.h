@@ -48,6 +48,7 @@ typedef struct tagLoginInfo
     char szPhonetype[48];
     char platformFlag[64];
 } Login_Info_t;
+static_assert(sizeof(Login_Info_t) == 396, "the record's size is part of the interface");
 
 /// The fields of ::Login_Info_t, and those of the two-step login.
 typedef struct tagLoginWithEncryptionInfo
@@ -66,6 +67,7 @@ typedef struct tagLoginWithEncryptionInfo
     char szRealm[64];              ///< Out: the challenge.
     char szNonce[64];              ///< Out: the challenge.
 } LoginWithEncryption_Info_t;
+static_assert(sizeof(LoginWithEncryption_Info_t) == 780, "the record's size is part of the interface");
 
 /// The user who is logged in.
 typedef struct tagUserInfo
@@ -76,6 +78,7 @@ typedef struct tagUserInfo
     char szCoding[128];   ///< The user's department.
     char szCodeName[256]; ///< Its name.
 } ORVEX_UserInfo_t;
+static_assert(sizeof(ORVEX_UserInfo_t) == 396, "the record's size is part of the interface");
 
 /// Reports the result of ORVEX_AsyncLogin(), once, on the instance's login thread. It may make blocking
 /// calls.

@@ -147,6 +147,7 @@ TEST_F(Session, SmallServicesReachThePlatform)
     EXPECT_EQ(ORVEX_SetParam(h, nullptr), -1);
     EXPECT_EQ(ORVEX_SetSyncTimeOpen(h, true), 0);
     EXPECT_EQ(ORVEX_SaveOptLog(h, "camera", 1700000000, OPTTYPE_PTZ, "turned"), 0);
+    EXPECT_EQ(ORVEX_GetLocalIp(h, szAddress, -1), ORVEX_CORE_ERROR_INVALID_PARAM);
     EXPECT_EQ(ORVEX_GetLocalIp(h, szAddress, sizeof szAddress), 0);
     EXPECT_EQ(ORVEX_MakeSequence(h, nSeq), 0);
     EXPECT_GT(ORVEX_QueryServerList(h), nSeq);
