@@ -35,6 +35,42 @@ TEST_F(Wait, EveryFateOfARequestHasItsResult)
     }
 }
 
+// A message wakes the caller of its sequence only when the intake acknowledges its command.
+TEST_F(Wait, OnlyAcknowledgedCommandsWakeTheirCaller)
+{
+    using namespace Orvex;
+    const struct
+    {
+        orvex_cmd_e command;
+        orvex_msg_type_e type;
+        int nRet;
+        int nExpected;
+    } cases[] = {
+        {ORVEX_CMD_GET_GROUP, ORVEX_MSG_NOTIFY, 0, ORVEX_CORE_ERROR_TIMEOUT},
+        {ORVEX_CMD_GET_GROUP, ORVEX_MSG_RESPONSE, 1000424, 1000424},
+        {ORVEX_CMD_SHAREVIDEO, ORVEX_MSG_NOTIFY, 1000999, 1000999},
+        {ORVEX_CMD_SAVE_OWNERFILE, ORVEX_MSG_RESPONSE, ORVEX_RET_DEVICE_OFFLINE, ORVEX_RET_DEVICE_OFFLINE},
+        {ORVEX_CMD_CHANGE_PASSWORD, ORVEX_MSG_RESPONSE, -3, ORVEX_CORE_ERROR_SYNCFUN_ERROR},
+        {ORVEX_CMD_SS_EXPECTION, ORVEX_MSG_RESPONSE, 0, ORVEX_CORE_ERROR_TIMEOUT},
+        {ORVEX_CMD_PARKINGLOT_CHANGE, ORVEX_MSG_RESPONSE, 0, ORVEX_CORE_ERROR_TIMEOUT},
+        {ORVEX_CMD_OPER_TALK_FILE, ORVEX_MSG_RESPONSE, 0, ORVEX_CORE_ERROR_TIMEOUT},
+        {ORVEX_CMD_SAVE_TALK_FILE_INFO, ORVEX_MSG_RESPONSE, 0, ORVEX_CORE_ERROR_TIMEOUT},
+        {ORVEX_CMD_QUERY_TALK_FILE_INFO, ORVEX_MSG_RESPONSE, 0, ORVEX_CORE_ERROR_TIMEOUT},
+    };
+    platform->Script("ReconnectToCMS", sim::StaySilent(), sim::Control::kAlways);
+    for (const auto& test : cases) {
+        int32_t nSeq = 0;
+        ASSERT_EQ(ORVEX_MakeSequence(h, nSeq), 0);
+        ORVEXCBMessage msg;
+        msg.m_cmd = test.command;
+        msg.m_msgType = test.type;
+        msg.m_sequence = nSeq + 1; // the call's own
+        msg.m_retVal = test.nRet;
+        EXPECT_EQ(platform->Deliver(ORVEX_FUNC_GENERAL, msg), 0) << test.command;
+        EXPECT_EQ(Call(kBrief), test.nExpected) << test.command;
+    }
+}
+
 TEST_F(Wait, ALateAnswerIsNotTakenForTheNextOne)
 {
     platform->Script("ReconnectToCMS", sim::Hold());
