@@ -22,8 +22,7 @@ void OnRecordOperation(Context& context, const Orvex::RecordOperateMsg& msg)
 
 void OnGpsStatus(Context& context, const Orvex::AskForLastGpsStatusMsg& msg)
 {
-    if (msg.m_retVal == ORVEX_RET_SUCCESS)
-        context.store.SetLastGpsStatus(msg.m_sequence, msg.status);
+    context.store.SetLastGpsStatus(msg.m_sequence, msg.m_retVal == ORVEX_RET_SUCCESS, msg.status);
     PlainAck(context, msg);
 }
 

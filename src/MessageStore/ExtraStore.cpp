@@ -5,10 +5,11 @@
 #include <orvex/ORVEX_Core_Error.h>
 #include <tevo/DPrintLog.h>
 
-void ExtraStore::SetLastGpsStatus(int nSeq, const std::string& status)
+void ExtraStore::SetLastGpsStatus(int nSeq, bool bSuccess, const std::string& status)
 {
     TEVO_LOG_INFO("[ORVEX_CORE]SetLastGpsStatus() BENGIN");
-    m_mapGpsStatus.Put(nSeq, status);
+    if (bSuccess)
+        m_mapGpsStatus.Put(nSeq, status);
     m_pLastGpsStatus.Set(status);
     TEVO_LOG_INFO("[ORVEX_CORE]SetLastGpsStatus() END gpsLen = %d", static_cast<int>(status.size()));
 }

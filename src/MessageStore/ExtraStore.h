@@ -29,8 +29,9 @@ public:
     }
     std::optional<std::string> TakeCameraIDbySeq(int nSeq) { return m_mapCameraIDwithSeq.Take(nSeq); }
 
-    /// Keeps the text for the caller who waits, and as the latest for GetLastGpsStatusXMLStr().
-    void SetLastGpsStatus(int nSeq, const std::string& status);
+    /// Any answer's text becomes the latest, for GetLastGpsStatusXMLStr(); a successful one is also kept for
+    /// the caller who waits.
+    void SetLastGpsStatus(int nSeq, bool bSuccess, const std::string& status);
     /// These two take the caller's own answer.
     void GetLastGpsStatus(int nSeq, char* LastGpsStatus);
     int GetLastGpsStatusXMLStrCount(int nSeq);

@@ -118,10 +118,8 @@ TEST_F(ExtraAnswer, GpsStatusNeverPassesTheCallersCount)
 {
     platform->Script("AskForLastGpsStatus",
                      sim::AnswerWith<ORVEXCBMessage>([](auto& answer) { Mark(answer, "0123456789"); }));
-    platform->Script("AskForLastGpsStatus", sim::Fail(1000400));
     int nLength = 0;
     EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStrCount(h, &nLength, kPatience), 0);
-    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStrCount(h, &nLength, kPatience), 1000400); // and changes nothing
     EXPECT_EQ(nLength, 10);
 
     for (const auto& [nCount, nResult, szText] :
@@ -130,6 +128,26 @@ TEST_F(ExtraAnswer, GpsStatusNeverPassesTheCallersCount)
         EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStr(h, out, nCount), nResult);
         EXPECT_STREQ(out, szText);
     }
+}
+
+TEST_F(ExtraAnswer, AFailedGpsAnswerIsTheLatestStatusButReachesNoCaller)
+{
+    platform->Script("AskForLastGpsStatus",
+                     sim::AnswerWith<ORVEXCBMessage>([](auto& answer) { Mark(answer, "0123456789"); }));
+    platform->Script("AskForLastGpsStatus", sim::AnswerWith<AskForLastGpsStatusMsg>([](auto& answer) {
+                         answer.m_retVal = 1000400;
+                         answer.status = "abc";
+                     }));
+    int nLength = 0;
+    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStrCount(h, &nLength, kPatience), 0);
+    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStrCount(h, &nLength, kPatience), 1000400);
+    EXPECT_EQ(nLength, 10);
+
+    char out[16] = "-";
+    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStr(h, out, 3), 0);
+    EXPECT_STREQ(out, "ab");
+    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStr(h, out, 4), 0);
+    EXPECT_STREQ(out, "abc");
 }
 
 TEST_F(ExtraAnswer, JsonServicesGoByTheResultAndIdInTheText)
