@@ -158,6 +158,85 @@ TEST_F(Devices, AFetchedDeviceJoinsTheTree)
     EXPECT_STREQ(device.szId, "");
 }
 
+TEST_F(Devices, AFetchedRecordTakesEachFieldFromTheFirstDeviceOfTheAnswer)
+{
+    platform->Script("GetDeviceInfo", sim::AnswerWith<Orvex::GetAllDeviceInfoMsg>([](auto& answer) {
+                         Orvex::tagAllDeviceInfo first;
+                         Orvex::tagDeviceInfo& info = first.struDeviceInfo;
+                         info.szID = "F1";
+                         info.szName = "name";
+                         info.szManfac = " 12x";
+                         info.szModel = "34";
+                         info.szUser = "user";
+                         info.szPassword = "pass";
+                         info.szIP = "10.0.0.1";
+                         info.nType = static_cast<Orvex::dev_type_e>(5);
+                         info.nPort = 6;
+                         info.szLoginType = "7";
+                         info.szRegID = "reg";
+                         info.nProxyPort = 8;
+                         info.nUnitNum = 9;
+                         info.m_nStatus = 2;
+                         info.szCN = "cn";
+                         info.szSN = "sn";
+                         info.nRight = 0x100000000;
+                         info.szDevIP = "10.0.0.2";
+                         info.nDevPort = 11;
+                         info.dev_Maintainer = "maintainer";
+                         info.dev_MaintainerPh = "phone";
+                         info.dev_Location = "location";
+                         info.desc = "desc";
+                         info.szCallNum = "555";
+                         Orvex::tagGroupChannelInfo& channels = first.struAllChannelInfo;
+                         channels.vec_EncChannelInfo.resize(1);
+                         channels.vec_RemoteChannelInfo.resize(2);
+                         channels.vec_BayChannelInfo.resize(3);
+                         channels.vec_AlarmInChannelInfo.resize(4);
+
+                         Orvex::tagAllDeviceInfo second;
+                         second.struDeviceInfo.szID = "F2";
+                         answer.m_struDeviceInfo.vecGetDeviceInfo = {first, second};
+                     }));
+    Device_Info_Ex_t got{};
+    got.nSort = 77;
+    ASSERT_EQ(ORVEX_GetDeviceInfoFromService(h, "F1", &got, kPatience), 0);
+    EXPECT_EQ(
+        (Args{got.szId,
+              got.szName,
+              got.nFactory,
+              got.szModel,
+              got.szUser,
+              got.szPassword,
+              got.szIP,
+              got.nDevType,
+              got.nPort,
+              got.szLoginType,
+              got.szRegID,
+              got.nProxyPort,
+              got.nUnitNum,
+              got.nStatus,
+              got.szCN,
+              got.szSN,
+              got.nRight,
+              got.szDevIP,
+              got.nDevPort,
+              got.dev_Maintainer,
+              got.dev_MaintainerPh,
+              got.dev_Location,
+              got.desc,
+              got.nEncChannelChildCount,
+              got.iAlarmInChannelcount,
+              got.nSort,
+              got.szCallNum}),
+        (Args{"F1", "name",       12,      34,         "user", "pass", "10.0.0.1", 5,           6,
+              7,    "reg",        8,       9,          2,      "cn",   "sn",       0x100000000, "10.0.0.2",
+              11,   "maintainer", "phone", "location", "desc", 6,      4,          0,           "555"}));
+
+    Device_Info_Ex_t known{};
+    EXPECT_EQ(ORVEX_GetDeviceInfoExById(h, "F1", &known), 0);
+    EXPECT_EQ(ORVEX_GetDeviceInfoExById(h, "F2", &known), -1);
+}
+
 TEST_F(Devices, SimultaneousFetchesGetTheirOwnAnswers)
 {
     platform->Script("GetDeviceInfo", sim::Hold(), sim::Control::kAlways);
