@@ -166,6 +166,21 @@ TEST_F(Lists, RelationsAreCopiedAsFarAsTheArrayReaches)
     EXPECT_EQ(Column(relations, query.nCount, &DeptArea_Relation_t::szAreaCode), (Names{"A01", "A02", ""}));
 }
 
+TEST_F(Lists, AnAnswerWithoutRelationsEmptiesThem)
+{
+    ASSERT_EQ(ORVEX_GetDeptAreaRelationCount(h, nLoaded, kPatience), 0);
+    EXPECT_EQ(nLoaded, 2);
+    platform->Script("GetGroupByType", sim::AnswerWith<Orvex::GetGroupByTypeMsg>(
+                                           [](auto& answer) { answer.vecRelation.clear(); }));
+    ASSERT_EQ(ORVEX_GetDeptAreaRelationCount(h, nLoaded, kPatience), 0);
+    EXPECT_EQ(nLoaded, 0);
+
+    DeptArea_Relation_t relation{};
+    Get_DeptArea_Relation_t query{1, &relation};
+    ASSERT_EQ(ORVEX_GetAllDeptAreaRelation(h, &query), 0);
+    EXPECT_STREQ(relation.szDeptCode, "");
+}
+
 TEST_F(Lists, ANullArrayFailsOnlyWhenEntriesAreDue)
 {
     const auto fill = [&] {
