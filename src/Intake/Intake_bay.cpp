@@ -43,11 +43,11 @@ void OnNotice(Context& context, const Orvex::BayNoticeMsg<Source>& msg)
         PushRecord(context, kType, kRecord, *msg.pInfo);
 }
 
-// Unlike the others, a failed one reaches the application, with an empty record.
+// Unlike the others, a failed one, or one without its record, reaches the application with an empty record.
 void OnWantedAlarm(Context& context, const Orvex::BayNoticeMsg<Orvex::WantedAlarm>& msg)
 {
-    if (msg.m_retVal == ORVEX_RET_SUCCESS)
-        OnNotice<PDLL_MSG_BAY_WANTED_ALARM, &PDLLBarWantedAlarmInfo::AlarmInfo>(context, msg);
+    if (msg.m_retVal == ORVEX_RET_SUCCESS && msg.pInfo)
+        PushRecord(context, PDLL_MSG_BAY_WANTED_ALARM, &PDLLBarWantedAlarmInfo::AlarmInfo, *msg.pInfo);
     else
         Push(context, tevo::MakeRef<PDLLBarWantedAlarmInfo>(PDLL_MSG_BAY_WANTED_ALARM));
 }

@@ -39,18 +39,20 @@ TEST_F(BayNotices, ATrafficAlarmKeepsItsFieldsAndItsLongAddresses)
     EXPECT_EQ(rewritten.szPicUrl[5], (origin + path + path).substr(0, 1023));
 }
 
-TEST_F(BayNotices, AWantedAlarmKeepsItsFieldsAndAFailedOneArrivesEmpty)
+TEST_F(BayNotices, AWantedAlarmKeepsItsFieldsAndAFailedOrBareOneArrivesEmpty)
 {
     auto& alarms = Listen<Bay_WantedAlarm_Info_t>(ORVEX_SetORVEXBayWantedAlarmCallback);
     WantedAlarm sent{};
     Number(WantedFields(sent));
     Deliver(ORVEX_CMD_BAY_WANTED_NOTIFY, &sent);
     Deliver(ORVEX_CMD_BAY_WANTED_NOTIFY, &sent, 5);
+    Deliver(ORVEX_CMD_BAY_WANTED_NOTIFY, static_cast<const WantedAlarm*>(nullptr));
 
-    const auto got = alarms.Wait(2);
+    const auto got = alarms.Wait(3);
     const Bay_WantedAlarm_Info_t empty{};
     EXPECT_EQ(ValuesOf(WantedFields(got[0])), ValuesOf(WantedFields(sent)));
     EXPECT_EQ(ValuesOf(WantedFields(got[1])), ValuesOf(WantedFields(empty)));
+    EXPECT_EQ(ValuesOf(WantedFields(got[2])), ValuesOf(WantedFields(empty)));
 }
 
 TEST_F(BayNotices, AlarmsTakeTheirCameraFromTheOrganisation)
