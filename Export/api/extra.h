@@ -110,9 +110,9 @@ ORVEX_API int32_t ORVEX_AskForLastGpsStatus(int32_t nPDLLHandle, char* LastGpsIS
 /// Fetches that text and tells its length, without the terminator.
 ORVEX_API int32_t ORVEX_AskForLastGpsStatusXMLStrCount(int32_t nPDLLHandle, int* nCount, int32_t nTimeout);
 
-/// Copies the text fetched last into a buffer of nCount bytes. Pass the length plus one: at exactly the
-/// length the last character gives way to the terminator, and below it the result is 1009 and nothing is
-/// written.
+/// Copies the text of the last status answer, a failed one too, into a buffer of nCount bytes. Pass the
+/// length plus one: at exactly the length the last character gives way to the terminator, and below it the
+/// result is 1009 and nothing is written.
 ORVEX_API int32_t ORVEX_AskForLastGpsStatusXMLStr(int32_t nPDLLHandle, char* LastGpsIStatus, int nCount);
 
 /// Fetches, as JSON, the stations that a line's buses passed last. The buffer has no size: it must hold the
