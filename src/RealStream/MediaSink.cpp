@@ -219,12 +219,13 @@ void MediaSink::WaitForCallback()
     Port::Enter(m_nTicket, [](Port&, const CallbackLock::Guard&) {});
 }
 
+// The ticket stays: a callback that closed its own stream may still be running, and a later close, a failed
+// open's among them, waits for it like the first.
 void MediaSink::Close(Tail tail)
 {
     Port::Enter(m_nTicket, [&](Port& port, const CallbackLock::Guard& guard) {
         port.Close(guard.IsOwned() ? tail : Tail::Drop);
     });
-    m_nTicket = 0;
 }
 
 void FeedConverter(tagFluviaInfo& info, int nMediaType, const char* szNodeId, int nParamVal,

@@ -54,6 +54,56 @@ TEST_F(ClosingTest, AnOpenDoesNotWaitForAnEarlyCallback)
     gate.Open();
 }
 
+// The callback has closed its stream and runs on, and then the open fails: it must not return before the
+// callback, whose user pointer the application may free once it has.
+TEST_F(ClosingTest, AFailedOpenWaitsForACallbackThatHasClosedItsStream)
+{
+    sim::MuteCameras(*platform);
+    auto& viewer = Keep<Viewer>();
+    viewer.once = [this](int nSeq) {
+        results.Push(Close(nSeq));
+        gate.Pass();
+    };
+    sim::Reaction failure = sim::Hold();
+    failure.edit = [](Orvex::ORVEXCBMessage& answer) { answer.m_retVal = ORVEX_RET_DEVICE_OFFLINE; };
+    platform->Script("OpenVideo", failure);
+    auto opening = InBackground([&] {
+        int32_t nSeq = -1;
+        return ORVEX_GetRealStream(h, nSeq, &live, Viewer::OnMedia, &viewer, kPatience);
+    });
+    auto feeding = InBackground(
+        [feed = Feed(platform->WaitForRequests("OpenVideo").back().sequence)] { return feed.Send("early"); });
+    gate.WaitUntilReached();
+    platform->ReleaseHeld();
+    EXPECT_EQ(opening.wait_for(100ms), std::future_status::timeout);
+    gate.Open();
+    EXPECT_EQ(opening.get(), ORVEX_RET_DEVICE_OFFLINE);
+    EXPECT_THAT(results.Items(), ElementsAre(0));
+}
+
+// A playback's callback tries to close it, but the stop is refused; the stream has ended all the same. A
+// later close that goes through must still wait for that callback.
+TEST_F(ClosingTest, AnotherCloseWaitsForACallbackWhoseCloseWasRefused)
+{
+    sim::MuteCameras(*platform);
+    auto& viewer = Keep<Viewer>();
+    viewer.once = [this](int nSeq) {
+        results.Push(ORVEX_CloseRecordStreamBySeq(h, nSeq, kPatience));
+        gate.Pass();
+    };
+    const int nSeq = Play(viewer);
+    platform->Script("StopPlayback", sim::Refuse());
+    auto feeding = InBackground([feed = Feed(nSeq)] { return feed.Send("block"); });
+    gate.WaitUntilReached();
+
+    auto closing = InBackground([&] { return ORVEX_CloseRecordStreamBySeq(h, nSeq, kPatience); });
+    platform->WaitForRequests("StopPlayback", 2);
+    EXPECT_EQ(closing.wait_for(100ms), std::future_status::timeout);
+    gate.Open();
+    EXPECT_EQ(closing.get(), 0);
+    EXPECT_THAT(results.Items(), ElementsAre(ORVEX_CORE_ERROR_SYNCFUN_ERROR));
+}
+
 TEST_F(ClosingTest, ACloseWaitsForTheRunningCallback)
 {
     sim::MuteCameras(*platform); // so that it is the library that waits, and not the platform
