@@ -2,6 +2,8 @@
 
 #include <Calyx/DeviceMessages.h>
 
+#include <functional>
+
 namespace {
 
 using Devices = OrgTest;
@@ -138,6 +140,70 @@ TEST_F(Devices, AreDescribedFromTheTree)
     ASSERT_EQ(ORVEX_GetDeviceTypeByDevId(h, "1000003", type), 0);
     EXPECT_EQ(ORVEX_GetDeviceTypeByDevId(h, "none", type), 1009);
     EXPECT_EQ(type, 201);
+}
+
+TEST_F(Devices, EveryCameraRecordGivesTheCameraTypeOfTheInterface)
+{
+    // Platform and public type: one higher, but for 5 to 14, which both number alike.
+    const std::pair<int, int> types[] = {{0, 1}, {3, 4},   {4, 5},   {5, 5},
+                                         {7, 7}, {14, 14}, {15, 16}, {18, 19}};
+    constexpr uint32_t kCameras = std::size(types);
+    Orvex::tagLoadOrgGroupInfo tree;
+    Orvex::tagAllOrgInfo& root = sim::AddDepartment(tree.vecOrgGroupInfo, "001", "root");
+    Orvex::tagAllDeviceInfo& recorder = sim::AddDevice(tree, root, "R", Orvex::DEV_TYPE_NVR, "recorder");
+    std::vector<int> expected;
+    for (const auto& [nPlatform, nPublic] : types) {
+        sim::AddCamera(recorder, root, "camera").m_nCameraType = static_cast<Orvex::camera_type_e>(nPlatform);
+        expected.push_back(nPublic);
+    }
+    Load(tree);
+
+    const auto typesOf = [](const auto& records, uint32_t nCount) {
+        std::vector<int> found;
+        for (uint32_t i = 0; i < nCount && i < records.size(); ++i)
+            found.push_back(records[i].nCameraType);
+        return found;
+    };
+    std::vector<Enc_Channel_Info_t> brief(kCameras);
+    std::vector<Enc_Channel_Info_Ex_t> full(kCameras);
+    const std::pair<const char*, std::function<std::vector<int>()>> exports[] = {
+        {"ORVEX_GetChannelInfo",
+         [&] {
+             Get_Channel_Info_t query{"R", kCameras, brief.data()};
+             EXPECT_EQ(ORVEX_GetChannelInfo(h, &query), 0);
+             return typesOf(brief, query.nEncChannelChildCount);
+         }},
+        {"ORVEX_GetChannelInfoEx",
+         [&] {
+             Get_Channel_Info_Ex_t query{"R", kCameras, full.data()};
+             EXPECT_EQ(ORVEX_GetChannelInfoEx(h, &query), 0);
+             return typesOf(full, query.nEncChannelChildCount);
+         }},
+        {"ORVEX_GetChannelInfoById",
+         [&] {
+             for (uint32_t i = 0; i < kCameras; ++i)
+                 EXPECT_EQ(ORVEX_GetChannelInfoById(h, ("R$1$0$" + std::to_string(i)).c_str(), &full[i]), 0);
+             return typesOf(full, kCameras);
+         }},
+        {"ORVEX_GetDGroupInfoEx",
+         [&] {
+             Device_Info_Ex_t device{};
+             Get_Dep_Info_Ex_t query{"001", 0, nullptr, 1, &device, kCameras, full.data()};
+             EXPECT_EQ(ORVEX_GetDGroupInfoEx(h, &query), 0);
+             return typesOf(full, query.nChannelCount);
+         }},
+        {"ORVEX_GetDepChannelInfo",
+         [&] {
+             Get_Dep_Channel_Info_t query{"001", kCameras, brief.data()};
+             EXPECT_EQ(ORVEX_GetDepChannelInfo(h, &query), 0);
+             return typesOf(brief, query.nEncChannelChildCount);
+         }},
+    };
+    for (const auto& [szExport, fill] : exports) {
+        brief.assign(kCameras, {});
+        full.assign(kCameras, {});
+        EXPECT_EQ(fill(), expected) << szExport;
+    }
 }
 
 TEST_F(Devices, AFetchedDeviceJoinsTheTree)
