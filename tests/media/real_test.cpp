@@ -178,6 +178,42 @@ TEST_F(RealTest, RawFramesComeOneByOne)
     EXPECT_THAT(viewer.Wait(3), testing::Each(testing::StartsWith(std::string("\0\0\0\1", 4))));
 }
 
+TEST_F(RealTest, ConvertedMediaTellsWhatThePlatformSaidOfItsLatestBlock)
+{
+    const std::vector<std::string> blocks = RecordThenMute(1);
+    const auto onMedia = [](int32_t nHandle, int32_t nSeq, int32_t nKind, const char* szNode, int32_t nParam,
+                            char*, int32_t nLen, void* pUser) -> int32_t {
+        Inbox<Args>::Of(pUser).Push({nHandle, nSeq, nKind, szNode, nParam, nLen > 0});
+        return 0;
+    };
+    for (const auto scType : {ORVEX_CORE_FX_NONE, ORVEX_CORE_FX_RAW}) {
+        auto& seen = Keep<Inbox<Args>>();
+        int32_t nSeq = -1;
+        ASSERT_EQ(ORVEX_GetRealStreamEx(h, nSeq, &live, scType, onMedia, &seen, kPatience), 0);
+        sim::MediaFeed feed = Feed(nSeq);
+        const Args first{h, nSeq, feed.kind, kCamera, 0, true};
+        const Args second{h, nSeq, Orvex::ORVEX_MEDIA_CALL, "relay-2", -7, true};
+
+        // The converter hands out what it has made while it is fed, so each part tells the block that is in.
+        const size_t nHalf = blocks.size() / 2;
+        for (size_t i = 0; i < nHalf; ++i)
+            feed.Send(blocks[i]);
+        const size_t nFirst = seen.Items().size();
+        feed.kind = Orvex::ORVEX_MEDIA_CALL;
+        feed.strNodeId = "relay-2";
+        feed.nParam = -7;
+        for (size_t i = nHalf; i < blocks.size(); ++i)
+            feed.Send(blocks[i]);
+        const std::vector<Args> parts = seen.Items();
+
+        ASSERT_GT(nFirst, 0U) << scType;
+        ASSERT_GT(parts.size(), nFirst) << scType;
+        for (size_t i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(parts[i], i < nFirst ? first : second) << scType << " part " << i;
+        EXPECT_EQ(ORVEX_CloseRealStreamBySeq(h, nSeq, kPatience), 0);
+    }
+}
+
 TEST_F(RealTest, AConverterThatCannotBeOpenedFailsTheOpen)
 {
     int32_t nSeq = -5;
