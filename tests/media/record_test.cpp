@@ -112,6 +112,28 @@ TEST_F(RecordTest, AllPagesAreGatheredWithNoRecordTwice)
         ASSERT_EQ(record.uBeginTime, record.nFileIndex * 10U);
 }
 
+TEST_F(RecordTest, EveryPageAsksForTheStreamsOfItsQuery)
+{
+    const std::pair<std::function<int()>, int> cases[] = {
+        {[&] { return Query(); }, 0}, // all streams
+        {[&] {
+             return ORVEX_QueryRecordByStreamType(h, &query, ORVEX_CORE_STREAMTYPE_MAIN, nCount, kPatience);
+         },
+         ORVEX_CORE_STREAMTYPE_MAIN},
+    };
+    for (const auto& [ask, nStreamType] : cases) {
+        const size_t nBefore = Count("QueryRecord");
+        Page(0, 500);
+        Page(500, 10);
+        ASSERT_EQ(ask(), 0);
+        EXPECT_EQ(nCount, 510);
+        const std::vector<sim::Request> sent = platform->Requests("QueryRecord");
+        ASSERT_EQ(sent.size() - nBefore, 2U);
+        EXPECT_EQ(sent[nBefore].args, (Args{"cam", 3, 6, 0, 1000000, nStreamType}));
+        EXPECT_EQ(sent[nBefore + 1].args, (Args{"cam", 3, 6, 5000, 1000000, nStreamType}));
+    }
+}
+
 TEST_F(RecordTest, PagingEnds)
 {
     const struct
