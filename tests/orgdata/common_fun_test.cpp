@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 TEST(ChannelId, FieldsAreCountedFromTheEnd)
@@ -92,4 +93,28 @@ TEST(Base64, UsesThePlatformsAlphabet)
         EXPECT_EQ(deBase64(text), bytes);
     }
     EXPECT_EQ(deBase64("YWJjZ"), "");
+}
+
+TEST(Base64, TheDecoderIntoABufferCountsTheBytesItWrote)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"YQ==", "a"},
+        {"YWI=", "ab"},
+        {"YWJj", "abc"},
+        {"YWJjZA==", "abcd"},
+        {"AAA=", std::string(2, '\0')},
+        {"YQ==YQ==", std::string("a\0\0a", 4)}, // a fill inside the text is a digit 0
+        {"YWJjZ", ""},
+        {"YWJ", ""},
+    };
+    for (const auto& [text, bytes] : cases) {
+        char outbuf[16];
+        std::fill(std::begin(outbuf), std::end(outbuf), '#');
+        const int nCount = deBase64(text, outbuf);
+        EXPECT_EQ(nCount, static_cast<int>(bytes.size())) << text;
+        EXPECT_EQ(std::string(outbuf, std::max(nCount, 0)), bytes) << text;
+        const size_t nRoom = text.size() % 4 == 0 ? text.size() / 4 * 3 : 0; // what the caller must provide
+        EXPECT_EQ(outbuf[nRoom], '#') << text;
+    }
 }
