@@ -5,7 +5,8 @@
 /// of ORVEX_GetAudioSendFunCallBack(). Media callbacks behave as talk.h describes; the stop, bye and cancel
 /// functions each count as a stop.
 ///
-/// All group calls of an instance share one media callback, the one given last.
+/// All group calls of an instance share one media callback, the one given last by a start that has not
+/// failed.
 #pragma once
 
 #include "../define/call.h"
@@ -22,7 +23,8 @@ ORVEX_API int32_t ORVEX_ConnectToSCSWithCallNumber(int32_t nPDLLHandle, const ch
 
 /// Calls a group. The answer also reaches the callback of ORVEX_SetStartCallParamCallback().
 /// @param nCallSeq Out, whenever the request was sent: also a call that failed or timed out can be stopped.
-/// @param pFun From now on, whatever the result, gets the media of every group call.
+/// @param pFun From now on gets the media of every group call. A start that fails forgets it before it
+/// returns, and the callback given before it takes over again; the failed call itself stays silent.
 /// @return 0, or the platform's result; ORVEX_CORE_ERROR_INVALID_PARAM for an empty group id.
 ORVEX_API int32_t ORVEX_StartCall(int32_t nPDLLHandle, const int32_t& nCallSeq, orvex_call_type_e nCallType,
                                   const char* szGroupId, fMediaDataCallback pFun, void* pUser,
@@ -57,8 +59,8 @@ ORVEX_API int32_t ORVEX_SendScsMsg(int32_t nPDLLHandle, const char* szGroupId, c
 
 /// Calls an intercom user.
 /// @param audioSessionId, videoSessionId Out, as soon as the request has been sent: also a call that failed
-/// or timed out can be cancelled. Until the call is stopped, ended or cancelled, whatever this result,
-/// `funCB` gets the media of both sessions, with the id as its sequence.
+/// or timed out can be cancelled. On success, `funCB` gets the media of both sessions, with the id as its
+/// sequence, until the call is stopped, ended or cancelled. A start that fails forgets it before it returns.
 /// @param nStartVtCallParm Out, on success: the caller's record.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,

@@ -5,15 +5,19 @@
 /// buffer. The media callbacks of an instance's talks, broadcasts and intercom calls run one at a time, and a
 /// start or stop on another thread waits for the running one. A callback may itself start and stop. Once a
 /// stop has returned, whatever its result, no callback of that session begins, and none is running unless it
-/// made the stop or is waiting for the thread that did.
+/// made the stop or is waiting for the thread that did. A start that fails, also by its time-out, ends its
+/// session in the same way before it returns, and a late answer does not bring the callback back.
+///
+/// Talks, broadcasts and intercom calls are told apart: when the platform gives a talk, a broadcast and an
+/// intercom session the same number, each one's media reaches its own callback, and a stop ends only its own.
 #pragma once
 
 #include "../define/talk.h"
 
 /// Starts a talk. ORVEX_GetSdkAudioCallbackInfo() then gives the function that sends the application's audio.
 /// @param nTalkSeq Out, on success: the talk's sequence.
-/// @param pFun Gets the device's audio; may be null. After a failed start it still gets whatever the platform
-/// sends before it has seen the library's stop, so `pUser` must stay valid.
+/// @param pFun Gets the device's audio until the stop; may be null. A start that fails forgets it, and sends
+/// the platform a stop.
 /// @return 0, or the platform's result. ORVEX_RET_TALK_INNVALIDPARAM is followed by the callback of
 /// ORVEX_SetORVEXTalkParamCallback().
 ORVEX_API int32_t ORVEX_GetTalkStream(int32_t nPDLLHandle, const int32_t& nTalkSeq,
@@ -45,7 +49,7 @@ ORVEX_API int32_t ORVEX_GetAudioSendFunCallBack(int32_t nPDLLHandle, void** pCal
 /// @param nBroadcastSeq Out, whenever the request was sent: also a broadcast that failed or timed out can be
 /// stopped.
 /// @param szJson Describes the targets; it goes to the platform unread.
-/// @param pFun Gets what the targets send back until the stop, also after a failed start; may be null.
+/// @param pFun Gets what the targets send back until the stop; may be null. A start that fails forgets it.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartBroadcast(int32_t nPDLLHandle, int32_t* nBroadcastSeq, const char* szJson,
                                        fMediaDataCallback pFun, void* pUser, int32_t nTimeout);

@@ -639,21 +639,30 @@ private:
     const int m_nAlarmId = 0;
 
     // Talk and calls
-    /// On the platform's media threads, which end with the entity: the first serves m_talkMedia, the second
-    /// m_callMedia.
+    /// On the platform's media threads, which end with the entity. The first three serve the talks, the
+    /// broadcasts and the intercom calls of m_talkMedia, the last m_callMedia.
     static int PDLLMediaDataCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
                                      int nParamVal, char* pData, int nLen, void* pUser);
+    static int PDLLBroadcastMediaCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                          int nParamVal, char* pData, int nLen, void* pUser);
+    static int PDLLIntercomMediaCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                         int nParamVal, char* pData, int nLen, void* pUser);
     static int PDLLMediaDataForInviteCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
                                               int nParamVal, char* pData, int nLen, void* pUser);
-    /// Await(), with the receiver registered under the sequence first. It stays there whatever the result.
-    int AwaitMedia(int nSeq, MediaReceiver receiver, int nTimeout);
+    static int ForwardMedia(MediaUse use, void* pUser, const MediaBlock& block);
+    /// Await(), with the receiver registered under the sequence first. A start that fails withdraws it, so
+    /// that its callback is not running and is not called again once the start has returned.
+    int AwaitMedia(MediaUse use, int nSeq, MediaReceiver receiver, int nTimeout);
     /// The last talk's result, or 1011 when the camera has none.
     int ForEachTalkOf(const char* szCameraId, int (CPDLLOrvex::*bySeq)(int, int), int nTimeout);
-    int AwaitCallBegin(int nSeq, int32_t& nCallSeq, int nTimeout);
-    void BeginVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, MediaReceiver receiver);
+    /// Keeps the receiver of a call that has begun, and withdraws that of a start that has failed.
+    int AwaitCallBegin(int nSeq, MediaTicket ticket, int32_t& nCallSeq, int nTimeout);
+    using VtTickets = std::pair<MediaTicket, MediaTicket>; // of the audio and the video session
+    VtTickets BeginVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, MediaReceiver receiver);
+    void WithdrawVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, VtTickets tickets);
     void EndVtMedia(uint32_t audioSessionId, uint32_t videoSessionId);
     AudioSender::Fetched FetchIntercomAudio();
-    MediaRegistry m_talkMedia;
+    MediaRegistry m_talkMedia; // of talks, broadcasts and intercom calls
     CallMediaSlot m_callMedia;
     AudioSender m_sdkAudio;  // the Talk module's
     AudioSender m_callAudio; // the Call module's

@@ -31,28 +31,35 @@ int CPDLLOrvex::PDLLMediaDataForInviteCallback(int nSeq, Orvex::orvex_media_func
 int CPDLLOrvex::StartCall(int32_t& nCallSeq, orvex_call_type_e nCallType, const char* szGroupId,
                           fMediaDataCallback pFun, void* pUser, int nTimeout)
 {
-    m_callMedia.Set({pFun, pUser});
+    const MediaTicket ticket = m_callMedia.Set({pFun, pUser});
     const int nSeq = m_pCall->StartCall(nCallType, szGroupId, PDLLMediaDataForInviteCallback, this);
-    return AwaitCallBegin(nSeq, nCallSeq, nTimeout);
+    return AwaitCallBegin(nSeq, ticket, nCallSeq, nTimeout);
 }
 
 int CPDLLOrvex::InviteCall(int32_t& nCallSeq, const Get_InviteCall_Info_t& call, fMediaDataCallback pFun,
                            void* pUser, int nTimeout)
 {
-    m_callMedia.Set({pFun, pUser});
+    const MediaTicket ticket = m_callMedia.Set({pFun, pUser});
     const int nSeq = m_pCall->InviteCall(call.nCallType, TextOf(call.szSendChnlId).c_str(),
                                          TextOf(call.szRecvChnlId).c_str(), TextOf(call.szRtpServIP).c_str(),
                                          call.nRtpPort, call.nCallID, call.nDlgID, call.nTid,
                                          PDLLMediaDataForInviteCallback, this);
-    return AwaitCallBegin(nSeq, nCallSeq, nTimeout);
+    return AwaitCallBegin(nSeq, ticket, nCallSeq, nTimeout);
 }
 
-int CPDLLOrvex::AwaitCallBegin(int nSeq, int32_t& nCallSeq, int nTimeout)
+int CPDLLOrvex::AwaitCallBegin(int nSeq, MediaTicket ticket, int32_t& nCallSeq, int nTimeout)
 {
-    if (nSeq < 0)
+    if (nSeq < 0) {
+        m_callMedia.Withdraw(ticket, nSeq);
         return Sent(nSeq);
+    }
     m_callMedia.MarkBegun(nSeq);
     const int nRet = Await(nSeq, nTimeout);
+    // A call that the platform begins after all, as a late answer would tell, stays silent.
+    if (nRet == ORVEX_RET_SUCCESS)
+        m_callMedia.Keep(ticket);
+    else
+        m_callMedia.Withdraw(ticket, nSeq);
     nCallSeq = nSeq;
     m_callAudio.Fetch(*m_pCall, &Orvex::IORVEXCall::GetAudioSendFunCallBack);
     return nRet;
@@ -83,16 +90,23 @@ int CPDLLOrvex::SendScsMsg(const char* szGroupId, const char* szText)
 
 // Video intercom
 
-void CPDLLOrvex::BeginVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, MediaReceiver receiver)
+CPDLLOrvex::VtTickets CPDLLOrvex::BeginVtMedia(uint32_t audioSessionId, uint32_t videoSessionId,
+                                               MediaReceiver receiver)
 {
-    m_talkMedia.Register(audioSessionId, receiver);
-    m_talkMedia.Register(videoSessionId, receiver);
+    const MediaTicket audio = m_talkMedia.Register(MediaUse::Intercom, audioSessionId, receiver);
+    return {audio, m_talkMedia.Register(MediaUse::Intercom, videoSessionId, receiver)};
+}
+
+void CPDLLOrvex::WithdrawVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, VtTickets tickets)
+{
+    m_talkMedia.Withdraw(MediaUse::Intercom, audioSessionId, tickets.first);
+    m_talkMedia.Withdraw(MediaUse::Intercom, videoSessionId, tickets.second);
 }
 
 void CPDLLOrvex::EndVtMedia(uint32_t audioSessionId, uint32_t videoSessionId)
 {
-    m_talkMedia.Remove(audioSessionId);
-    m_talkMedia.Remove(videoSessionId);
+    m_talkMedia.Remove(MediaUse::Intercom, audioSessionId);
+    m_talkMedia.Remove(MediaUse::Intercom, videoSessionId);
 }
 
 int CPDLLOrvex::StartVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId, StartVtCallParam_t& answer,
@@ -100,13 +114,20 @@ int CPDLLOrvex::StartVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId, 
                             void* pCBParam, int nTimeout)
 {
     const int nSeq = m_pCall->StartVtCall(nCallType, audioSessionId, videoSessionId, szUserId,
-                                          PDLLMediaDataCallback, this);
-    if (nSeq >= 0)
-        BeginVtMedia(audioSessionId, videoSessionId, {funCB, pCBParam});
-    return Await(nSeq, nTimeout, [&](int) {
+                                          PDLLIntercomMediaCallback, this);
+    if (nSeq < 0)
+        return Sent(nSeq);
+    // The ids as the platform gave them, even if the caller's variables change meanwhile.
+    const uint32_t nAudio = audioSessionId;
+    const uint32_t nVideo = videoSessionId;
+    const VtTickets tickets = BeginVtMedia(nAudio, nVideo, {funCB, pCBParam});
+    const int nRet = Await(nSeq, nTimeout, [&](int) {
         FetchIntercomAudio();
         return m_pMessageQueue->GetStartVtCallReturnParam(nSeq, answer);
     });
+    if (nRet != ORVEX_RET_SUCCESS)
+        WithdrawVtMedia(nAudio, nVideo, tickets);
+    return nRet;
 }
 
 int CPDLLOrvex::InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId,
@@ -115,7 +136,7 @@ int CPDLLOrvex::InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId,
 {
     const auto pRequest = tevo::MakeRef<Orvex::InviteVtCallMsg>();
     pRequest->nCallType = nCallType;
-    pRequest->funCB = PDLLMediaDataCallback;
+    pRequest->funCB = PDLLIntercomMediaCallback;
     pRequest->pCBParam = this;
     pRequest->callId = call.callId;
     pRequest->dlgId = call.dlgId;

@@ -17,19 +17,40 @@ int BitRateOf(int nSampleRate, int nBitRateOfSpeech)
 
 } // namespace
 
-int CPDLLOrvex::PDLLMediaDataCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
-                                      int nParamVal, char* pData, int nLen, void* pUser)
+int CPDLLOrvex::ForwardMedia(MediaUse use, void* pUser, const MediaBlock& block)
 {
     if (auto* pOrvex = static_cast<CPDLLOrvex*>(pUser))
-        pOrvex->m_talkMedia.Forward(pOrvex->m_nPDLLHandle, {nSeq, kind, szNodeId, nParamVal, pData, nLen});
+        pOrvex->m_talkMedia.Forward(use, pOrvex->m_nPDLLHandle, block);
     return 0;
 }
 
-int CPDLLOrvex::AwaitMedia(int nSeq, MediaReceiver receiver, int nTimeout)
+int CPDLLOrvex::PDLLMediaDataCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                      int nParamVal, char* pData, int nLen, void* pUser)
 {
-    if (nSeq >= 0)
-        m_talkMedia.Register(nSeq, receiver);
-    return Await(nSeq, nTimeout);
+    return ForwardMedia(MediaUse::Talk, pUser, {nSeq, kind, szNodeId, nParamVal, pData, nLen});
+}
+
+int CPDLLOrvex::PDLLBroadcastMediaCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                           int nParamVal, char* pData, int nLen, void* pUser)
+{
+    return ForwardMedia(MediaUse::Broadcast, pUser, {nSeq, kind, szNodeId, nParamVal, pData, nLen});
+}
+
+int CPDLLOrvex::PDLLIntercomMediaCallback(int nSeq, Orvex::orvex_media_func_e kind, const char* szNodeId,
+                                          int nParamVal, char* pData, int nLen, void* pUser)
+{
+    return ForwardMedia(MediaUse::Intercom, pUser, {nSeq, kind, szNodeId, nParamVal, pData, nLen});
+}
+
+int CPDLLOrvex::AwaitMedia(MediaUse use, int nSeq, MediaReceiver receiver, int nTimeout)
+{
+    if (nSeq < 0)
+        return Sent(nSeq);
+    const MediaTicket ticket = m_talkMedia.Register(use, nSeq, receiver);
+    const int nRet = Await(nSeq, nTimeout);
+    if (nRet != ORVEX_RET_SUCCESS)
+        m_talkMedia.Withdraw(use, nSeq, ticket);
+    return nRet;
 }
 
 int CPDLLOrvex::StartTalk(int& nTalkSeq, const char* szCameraId, orvex_talk_type_e talkType,
@@ -42,7 +63,7 @@ int CPDLLOrvex::StartTalk(int& nTalkSeq, const char* szCameraId, orvex_talk_type
         "StartTalk nSeq = [%d] cameraId = [%s] talkType = [%d], audioType[%d], audioBit[%d], sampleRate[%d]",
         nSeq, szCameraId, talkType, audioType, bits, sampleRate);
 
-    const int nRet = AwaitMedia(nSeq, {pFun, pUser}, nTimeout);
+    const int nRet = AwaitMedia(MediaUse::Talk, nSeq, {pFun, pUser}, nTimeout);
     if (nRet == ORVEX_RET_SUCCESS) {
         m_pMessageQueue->AddTalkInfo(nSeq, szCameraId, talkType);
         nTalkSeq = nSeq;
@@ -65,7 +86,7 @@ int CPDLLOrvex::StopTalkBySeq(int nTalkSeq, int nTimeout)
     const int nRet = nSent < 0 ? nSent : m_pMessageQueue->WaitTimeOut(nTimeout, reservation);
 
     // In this order, so that a second stop that no longer finds the talk can rely on its silence too.
-    m_talkMedia.Remove(nTalkSeq);
+    m_talkMedia.Remove(MediaUse::Talk, nTalkSeq);
     m_pMessageQueue->FreeTalkInfo(nTalkSeq);
     return nRet;
 }
@@ -111,7 +132,7 @@ int CPDLLOrvex::StartTalk(const char* szCameraId, int& nTalkSeq, int talkType, i
 {
     const int nSeq = m_pSDKTalk->StartTalk(szCameraId, talkType, audioType, bits, sampleRate, transType,
                                            PDLLMediaDataCallback, this, false, false);
-    if (const int nRet = AwaitMedia(nSeq, {pFun, pUser}, nTimeout))
+    if (const int nRet = AwaitMedia(MediaUse::Talk, nSeq, {pFun, pUser}, nTimeout))
         return nRet;
 
     TalkConnectInfo connection;
@@ -137,7 +158,7 @@ int CPDLLOrvex::StopTalk(const char* szCameraId, int talkType, int nTimeout)
     }
 
     const int nSeq = m_pSDKTalk->StopTalk(szCameraId, talkType, *session);
-    m_talkMedia.Remove(*session);
+    m_talkMedia.Remove(MediaUse::Talk, *session);
     return AwaitUnchecked(nSeq, nTimeout, [&](int) { m_pMessageQueue->DelTalkConnectInfo(*session); });
 }
 
@@ -156,8 +177,8 @@ int CPDLLOrvex::ResumeTalk(uint32_t nSeq)
 int CPDLLOrvex::StartBroadcast(const char* szJson, int& nBroadcastSeq, fMediaDataCallback pFun, void* pUser,
                                int nTimeout)
 {
-    const int nSeq = m_pSDKTalk->StartBroadcast(szJson, PDLLMediaDataCallback, this);
-    const int nRet = AwaitMedia(nSeq, {pFun, pUser}, nTimeout);
+    const int nSeq = m_pSDKTalk->StartBroadcast(szJson, PDLLBroadcastMediaCallback, this);
+    const int nRet = AwaitMedia(MediaUse::Broadcast, nSeq, {pFun, pUser}, nTimeout);
     if (nSeq >= 0) {
         nBroadcastSeq = nSeq;
         m_sdkAudio.Fetch(*m_pSDKTalk, &Orvex::IORVEXTalk::GetAudioFunCallBack);
@@ -168,7 +189,7 @@ int CPDLLOrvex::StartBroadcast(const char* szJson, int& nBroadcastSeq, fMediaDat
 int CPDLLOrvex::StopBroadcast(const char* szJson, int nBroadcastSeq, int nTimeout)
 {
     const int nRet = Await(m_pSDKTalk->StopBroadcast(szJson, nBroadcastSeq), nTimeout);
-    m_talkMedia.Remove(nBroadcastSeq);
+    m_talkMedia.Remove(MediaUse::Broadcast, nBroadcastSeq);
     return nRet;
 }
 

@@ -28,31 +28,61 @@ struct MediaBlock
     int nLen;
 };
 
-/// The receivers of talks and broadcasts, by sequence, and of intercom calls, by session id.
+/// Which registration wrote an entry, so that a start that fails withdraws its own and never a newer one.
+using MediaTicket = uint64_t;
+
+/// The kinds of session whose receivers are registered by number. The platform may number each kind on its
+/// own, so one number may stand for a session of each kind at once; each kind has a forwarder of its own.
+enum class MediaUse : uint8_t
+{
+    Talk,      // by talk sequence
+    Broadcast, // by broadcast sequence
+    Intercom,  // by the audio and the video session id of each call
+};
+
+/// The receivers of talks, broadcasts and intercom calls, each kind apart.
 ///
 /// The lock is held while a receiver runs, so after a change the old one is neither running nor called again.
+/// It is one lock for all kinds, so that the receivers of an instance run one at a time.
 class MediaRegistry
 {
 public:
-    void Register(uint32_t nSession, MediaReceiver receiver);
-    void Remove(uint32_t nSession);
+    MediaTicket Register(MediaUse use, uint32_t nSession, MediaReceiver receiver);
+    void Remove(MediaUse use, uint32_t nSession);
+    /// Removes the entry only while it is still the one that this ticket wrote.
+    void Withdraw(MediaUse use, uint32_t nSession, MediaTicket ticket);
 
     /// A block of an unknown session is dropped.
-    void Forward(int nPDLLHandle, const MediaBlock& block);
+    void Forward(MediaUse use, int nPDLLHandle, const MediaBlock& block);
 
 private:
+    struct Entry
+    {
+        MediaReceiver receiver;
+        MediaTicket ticket = 0;
+    };
+
     CallbackLock m_mtxMediaDataCB;
-    std::map<uint32_t, MediaReceiver> m_mapMediaDataCB;
+    std::map<std::pair<MediaUse, uint32_t>, Entry> m_mapMediaDataCB;
+    MediaTicket m_nLastTicket = 0;
 };
 
 /// The one receiver of all group calls, under a lock that is held in the same way.
 ///
 /// It is set before a call has its sequence, so it is the ended calls that are listed. The list is bounded:
 /// by the time a call drops out of it, the platform has long been silent on that call.
+///
+/// The receiver is that of the newest start that has not failed. A start that fails gives the slot back to
+/// the one before it, so the callback of a failed start is never called once that start has returned.
 class CallMediaSlot
 {
 public:
-    void Set(MediaReceiver receiver);
+    /// For a start that is about to be sent.
+    MediaTicket Set(MediaReceiver receiver);
+    /// The start has begun its call: the receivers of the starts before it are not needed again.
+    void Keep(MediaTicket ticket);
+    /// The start has failed, and the call that it may have begun on the platform (-1: none) stays silent.
+    void Withdraw(MediaTicket ticket, int nCallSeq);
     void MarkBegun(int nCallSeq) { m_endedCalls.Take(nCallSeq); }
     void MarkEnded(int nCallSeq);
 
@@ -60,7 +90,9 @@ public:
 
 private:
     CallbackLock m_mtxReceiver;
-    MediaReceiver m_receiver;
+    // The newest last. Bounded by the starts under way, as each begun call drops those before it.
+    std::deque<std::pair<MediaTicket, MediaReceiver>> m_receivers;
+    MediaTicket m_nLastTicket = 0;
     KeyedStore<int, bool> m_endedCalls;
 };
 

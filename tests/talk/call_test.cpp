@@ -313,6 +313,92 @@ TEST_F(Call, AnIntercomInvitationNamesTheCallersCameraAndIsAccepted)
     EXPECT_EQ(ear.Items().size(), 2u);
 }
 
+// Talks, broadcasts and intercom sessions are numbered each on their own, so their numbers may meet.
+TEST_F(Call, AnIntercomSessionNeverTakesTheMediaOfATalkOrBroadcast)
+{
+    const struct
+    {
+        const char* szOperation;
+        std::function<int(int32_t& nSeq, Ear& other)> start;
+        int nMediaType;
+        const char* szNodeId;
+    } starts[] = {
+        {"StartTalk",
+         [&](int32_t& nSeq, Ear& other) {
+             Get_TalkStream_Info_t info{"1000001$1$0$0",    Talk_Coding_PCM,   Talk_Type_Channel,
+                                        Talk_Audio_Bits_16, Talk_Audio_Sam_8K, ORVEX_CORE_TRANSTYPE_TCP};
+             return ORVEX_GetTalkStream(h, nSeq, &info, Ear::Hear, &other, kPatience);
+         },
+         3, "1000001$1$0$0"},
+        {"StartBroadcast",
+         [&](int32_t& nSeq, Ear& other) {
+             return ORVEX_StartBroadcast(h, &nSeq, "{}", Ear::Hear, &other, kPatience);
+         },
+         6, ""},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.szOperation);
+        auto& other = Keep<Ear>();
+        auto& intercom = Keep<Ear>();
+        int32_t nSeq = 0;
+        ASSERT_EQ(start.start(nSeq, other), 0);
+        platform->Script("InviteVtCall", sim::AnswerWith<Orvex::InviteVtCallMsg>([nSeq](auto& answer) {
+                             answer.audioSessionid = nSeq;
+                             answer.videoSessionId = nSeq;
+                         }));
+        InviteVtCallParam_t call{};
+        CopyText(call.szUserId, "9000");
+        ASSERT_EQ(
+            ORVEX_InviteVtCall(h, nAudio, nVideo, &call, CALL_TYPE_VT_CALL, Ear::Hear, &intercom, kPatience),
+            0);
+        ASSERT_EQ(nAudio, static_cast<uint32_t>(nSeq));
+
+        sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "to the talk");
+        Deliver(nAudio, "to the call");
+        EXPECT_THAT(other.Items(),
+                    ElementsAre(Args{h, nSeq, start.nMediaType, start.szNodeId, "to the talk"}));
+        EXPECT_THAT(intercom.Items(), ElementsAre(Args{h, nSeq, 5, "9000", "to the call"}));
+
+        ASSERT_EQ(ORVEX_StopVtCall(h, "9000", nAudio, nVideo, 1, 2, kPatience), 0);
+        sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "still open");
+        Deliver(nAudio, "ended");
+        EXPECT_EQ(other.Items().size(), 2u);
+        EXPECT_EQ(intercom.Items().size(), 1u);
+    }
+}
+
+// Also when the platform answers after the start has given up: the answer must not bring the callback back.
+TEST_F(Call, AFailedStartForgetsItsCallback)
+{
+    sim::Reaction failures[] = {sim::Fail(16), sim::Hold()};
+    auto& failed = Keep<Ear>();
+
+    ASSERT_EQ(StartGroupCall(ear), 0);
+    const int nBegun = nCall;
+    for (const sim::Reaction& failure : failures) {
+        platform->Script("StartCall", failure);
+        EXPECT_NE(StartGroupCall(failed, kBrief), 0);
+        platform->ReleaseHeld();
+        platform->Flush();
+        Deliver(nCall, "to the failed call");
+        Deliver(nBegun, "to the call that began");
+    }
+    EXPECT_THAT(failed.Items(), testing::IsEmpty());
+    EXPECT_EQ(ear.Items().size(), 2u);
+
+    for (const sim::Reaction& failure : failures) {
+        platform->Script("StartVtCall", failure);
+        EXPECT_NE(ORVEX_StartVtCall(h, nAudio, nVideo, &started, CALL_TYPE_VT_CALL, "8001", Ear::Hear,
+                                    &failed, kBrief),
+                  0);
+        platform->ReleaseHeld();
+        platform->Flush();
+        Deliver(nAudio, "audio");
+        Deliver(nVideo, "video");
+    }
+    EXPECT_THAT(failed.Items(), testing::IsEmpty());
+}
+
 TEST_F(Call, RingsBusySignalsAndServerTextsReachTheirCallbacks)
 {
     auto& rings = Keep<Records<RingInfo_t>>();

@@ -83,11 +83,73 @@ TEST_F(Talk, ARefusedFormatIsStoppedAndAnsweredWithAProposal)
     const int nFailed = platform->Requests("StartTalk").back().sequence;
     EXPECT_EQ(LastArgs("StopTalk"), (Args{kCamera, 2, nFailed}));
     EXPECT_EQ(ORVEX_CloseTalkStreamBySeq(h, nFailed, kPatience), ORVEX_CORE_ERROR_INVALID_SEQ);
-    EXPECT_TRUE(IsHeard(nFailed));
+    EXPECT_FALSE(IsHeard(nFailed));
 
     platform->Script("StartTalk", sim::Refuse());
     EXPECT_EQ(StartTalk(h, nSeq, ear), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
     EXPECT_EQ(Count("StopTalk"), 2u);
+}
+
+// Also when the platform answers after the start has given up: the answer must not bring the callback back.
+TEST_F(Talk, AFailedStartForgetsItsCallback)
+{
+    const struct
+    {
+        const char* szOperation;
+        std::function<int(int32_t& nSeq, int nTimeout)> start;
+    } starts[] = {
+        {"StartTalk",
+         [&](int32_t& nSeq, int nTimeout) { return StartTalk(h, nSeq, ear, kCamera, nTimeout); }},
+        {"StartBroadcast",
+         [&](int32_t& nSeq, int nTimeout) {
+             return ORVEX_StartBroadcast(h, &nSeq, "{}", Ear::Hear, &ear, nTimeout);
+         }},
+    };
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.szOperation);
+        int32_t nSeq = 0;
+        platform->Script(start.szOperation, sim::Fail(16));
+        EXPECT_EQ(start.start(nSeq, kPatience), 16);
+        EXPECT_FALSE(IsHeard(platform->Requests(start.szOperation).back().sequence));
+
+        platform->Script(start.szOperation, sim::Hold());
+        EXPECT_EQ(start.start(nSeq, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+        platform->ReleaseHeld();
+        platform->Flush();
+        EXPECT_FALSE(IsHeard(platform->Requests(start.szOperation).back().sequence));
+    }
+    EXPECT_THAT(ear.Items(), testing::IsEmpty());
+}
+
+TEST_F(Talk, AFailedStartReturnsOnlyOnceItsCallbackHasReturned)
+{
+    Gate gate;
+    std::atomic<bool> bHeard{false};
+    ear.onBlock = [&](int) {
+        bHeard = true;
+        gate.Pass();
+    };
+    sim::Reaction failLater = sim::Fail(16);
+    failLater.timing = sim::Reaction::Timing::Held;
+    platform->Script("StartTalk", failLater);
+    auto start = InBackground([&] {
+        int32_t nSeq = 0;
+        return StartTalk(h, nSeq, ear);
+    });
+    const int nSeq = platform->WaitForRequests("StartTalk").back().sequence;
+    // Until the start has registered its callback, the block is dropped.
+    auto early = InBackground([&] {
+        while (!bHeard)
+            sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "early");
+    });
+    gate.WaitUntilReached();
+    platform->ReleaseHeld();
+    EXPECT_EQ(start.wait_for(50ms), std::future_status::timeout);
+    gate.Open();
+    EXPECT_EQ(start.get(), 16);
+    early.get();
+    EXPECT_FALSE(IsHeard(nSeq));
+    EXPECT_EQ(ear.Items().size(), 1u);
 }
 
 TEST_F(Talk, EndsWhateverBecomesOfItsStop)
