@@ -399,6 +399,33 @@ TEST_F(Call, AFailedStartForgetsItsCallback)
     EXPECT_THAT(failed.Items(), testing::IsEmpty());
 }
 
+TEST_F(Call, AFailedGroupCallStartGivesTheMediaBackToTheNewestStartThatHasNot)
+{
+    auto& pending = Keep<Ear>();
+    auto& failed = Keep<Ear>();
+    ASSERT_EQ(StartGroupCall(ear), 0);
+    const int nBegun = nCall;
+
+    platform->Script("StartCall", sim::Hold());
+    auto start = InBackground([&] {
+        int32_t nSeq = -1;
+        return ORVEX_StartCall(h, nSeq, CALL_TYPE_GROUP_CALL, "guards", Ear::Hear, &pending, kPatience);
+    });
+    platform->WaitForRequests("StartCall", 2);
+    platform->Script("StartCall", sim::Fail(16));
+    EXPECT_EQ(StartGroupCall(failed), 16);
+    platform->Script("StartCall", sim::Refuse());
+    EXPECT_EQ(StartGroupCall(failed), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    Deliver(nBegun, "while the second start waits");
+    platform->ReleaseHeld();
+    EXPECT_EQ(start.get(), 0);
+    Deliver(nBegun, "after it has begun");
+
+    EXPECT_THAT(failed.Items(), testing::IsEmpty());
+    EXPECT_THAT(ear.Items(), testing::IsEmpty());
+    EXPECT_EQ(pending.Items().size(), 2u);
+}
+
 TEST_F(Call, RingsBusySignalsAndServerTextsReachTheirCallbacks)
 {
     auto& rings = Keep<Records<RingInfo_t>>();
