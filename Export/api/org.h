@@ -50,7 +50,8 @@ ORVEX_API int32_t ORVEX_SetCompressType(int32_t nPDLLHandle, orvex_get_devinfo_c
 /// @}
 /// @name The tree as XML
 /// Each text is UTF-8 and is copied into the caller's buffer without a terminator, and only when the length
-/// given is exactly the text's. The device elements carry the devices' passwords.
+/// given is exactly the text's. The device elements carry the devices' passwords. Names and other values lose
+/// the control characters that XML 1.0 forbids; tab, line feed and carriage return stay.
 /// @{
 
 /// The logic organisation, or the main tree when there is none, followed by all devices.

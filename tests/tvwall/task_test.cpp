@@ -1,5 +1,7 @@
 #include "tvwall/WallTest.h"
 
+#include "support/TempDir.h"
+
 #include "MessageStore/TvWallStore.h"
 #include "TVWallScheme/TVWallMonitorScheme.h"
 
@@ -40,6 +42,18 @@ protected:
         ASSERT_EQ(ORVEX_GetTvWallListCount(h, &nCount, kPatience), 0);
     }
 };
+
+TEST_F(WallTasks, AStoredTaskReachesTheDecoderWithoutTheCharactersThatXmlForbids)
+{
+    ASSERT_EQ(
+        Push(SchemeOf("<Screen decodeId='A' name='a&#1;b&#x1F;c&#9;d'>x&#2;y<![CDATA[\x01z]]></Screen>")), 0);
+    std::string task = TaskOf(platform->Requests("MapToTvWall").at(0).args);
+    task.erase(task.find_last_not_of('\0') + 1);
+    const TempDir dir;
+    WriteFile(dir.Path("task.xml"), task);
+    EXPECT_EQ(RunTool("xmllint --xpath 'string(//Screen/@name)' " + dir.Path("task.xml")), "abc\td\n");
+    EXPECT_EQ(RunTool("xmllint --xpath 'string(//Screen)' " + dir.Path("task.xml")), "xyz\n");
+}
 
 TEST_F(WallTasks, AStoredTaskGoesToEachDecoderWithOnlyItsScreens)
 {
