@@ -113,7 +113,8 @@ ORVEX_API int32_t ORVEX_GetDepChannelInfo(int32_t nPDLLHandle, Get_Dep_Channel_I
 /// @}
 /// @name The logic organisation
 /// A second tree that the platform may deliver beside the main one. Without it the queries give 1036; a null
-/// pointer gives 1009. Indexes start at 0.
+/// pointer gives 1009. Indexes start at 0. Each query answers wholly from one tree, also while a load
+/// replaces it.
 /// @{
 
 /// Whether there is a logic organisation. Also true for an invalid handle.
