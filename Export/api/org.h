@@ -50,7 +50,8 @@ ORVEX_API int32_t ORVEX_SetCompressType(int32_t nPDLLHandle, orvex_get_devinfo_c
 /// @}
 /// @name The tree as XML
 /// Each text is UTF-8 and is copied into the caller's buffer without a terminator, and only when the length
-/// given is exactly the text's. The device elements carry the devices' passwords.
+/// given is exactly the text's. The device elements carry the devices' passwords. Names and other values lose
+/// the control characters that XML 1.0 forbids; tab, line feed and carriage return stay.
 /// @{
 
 /// The logic organisation, or the main tree when there is none, followed by all devices.
@@ -112,7 +113,8 @@ ORVEX_API int32_t ORVEX_GetDepChannelInfo(int32_t nPDLLHandle, Get_Dep_Channel_I
 /// @}
 /// @name The logic organisation
 /// A second tree that the platform may deliver beside the main one. Without it the queries give 1036; a null
-/// pointer gives 1009. Indexes start at 0.
+/// pointer gives 1009. Indexes start at 0. Each query answers wholly from one tree, also while a load
+/// replaces it.
 /// @{
 
 /// Whether there is a logic organisation. Also true for an invalid handle.

@@ -4,12 +4,14 @@
 
 namespace {
 
-/// The body of a query of the logic organisation. Its absence (1036) goes before bad arguments.
+/// The body of a query of the logic organisation. Its absence (1036) goes before bad arguments. The test and
+/// the lookup see one tree, so that a reload in between cannot make the lookup fail.
 template <class Call>
 int32_t WithLogicOrg(int32_t nPDLLHandle, bool bArgumentsValid, Call call,
                      const char* szExport = __builtin_FUNCTION())
 {
     const auto checked = [&](CPDLLOrvex& sdk) -> int {
+        const auto oneTree = sdk.HoldOrganisation();
         if (!sdk.HasLogicOrg())
             return ORVEX_CORE_ERROR_NONE_LOGIC_ORG;
         return bArgumentsValid ? call(sdk) : ORVEX_CORE_ERROR_INVALID_PARAM;

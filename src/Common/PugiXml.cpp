@@ -52,6 +52,25 @@ pugi::xml_parse_result LoadRegularFile(pugi::xml_document& doc, const char* szPa
     return result;
 }
 
+void DropNonXmlCharacters(pugi::xml_node root)
+{
+    struct Walker : pugi::xml_tree_walker
+    {
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (!IsXmlText(node.value()))
+                node.set_value(XmlTextOf(node.value()).c_str());
+            for (pugi::xml_attribute attribute : node.attributes()) {
+                if (!IsXmlText(attribute.value()))
+                    attribute.set_value(XmlTextOf(attribute.value()).c_str());
+            }
+            return true;
+        }
+    } walker;
+    walker.for_each(root);
+    root.traverse(walker);
+}
+
 void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding)
 {
     AttributeWriter attribute{doc.append_child(pugi::node_declaration)};

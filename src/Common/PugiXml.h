@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Text.h"
+#include "Common/XmlDocument.h"
 
 #include <pugixml.hpp>
 
@@ -29,12 +30,11 @@ struct AttributeWriter
     {
         pugi::xml_attribute attribute = node.append_attribute(szName);
         if constexpr (std::is_array_v<T>) {
-            if (ViewOf(value).size() < sizeof(T))
-                attribute.set_value(value);
-            else
-                attribute.set_value(TextOf(value).c_str());
+            SetText(attribute, ViewOf(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
-            attribute.set_value(value.c_str());
+            SetText(attribute, value);
+        } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+            SetText(attribute, value ? value : "");
         } else if constexpr (std::is_enum_v<T>) {
             attribute.set_value(static_cast<int>(value));
         } else if constexpr (std::is_same_v<T, float>) {
@@ -45,6 +45,15 @@ struct AttributeWriter
     }
 
     pugi::xml_node node;
+
+private:
+    static void SetText(pugi::xml_attribute attribute, std::string_view text)
+    {
+        if (IsXmlText(text))
+            attribute.set_value(text.data(), text.size());
+        else
+            attribute.set_value(XmlTextOf(text).c_str());
+    }
 };
 
 template <class T>
@@ -89,6 +98,10 @@ bool IsElementList(const pugi::xml_parse_result& result, const pugi::xml_documen
 /// directory: whatever is not a regular file is not found.
 pugi::xml_parse_result LoadRegularFile(pugi::xml_document& doc, const char* szPath,
                                        unsigned nOptions = pugi::parse_default);
+
+/// Leaves the characters that XML forbids out of every attribute and text below the node, so that a document
+/// that was read from outside can be printed for others to read. The readers take "&#1;" as a character.
+void DropNonXmlCharacters(pugi::xml_node root);
 
 /// Begins a document with the declaration of version 1.0 in this encoding.
 void AppendDeclaration(pugi::xml_document& doc, const char* szEncoding);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Text.h"
+#include "Common/XmlDocument.h"
 
 #include <tinyxml.h>
 
@@ -61,7 +62,7 @@ public:
         if constexpr (std::is_integral_v<T>)
             m_element.SetAttribute(szName, std::to_string(value));
         else
-            m_element.SetAttribute(szName, TextOf(value));
+            m_element.SetAttribute(szName, XmlTextOf(TextOf(value)));
     }
 
 private:

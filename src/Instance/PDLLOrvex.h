@@ -13,6 +13,7 @@
 #include <Calyx/TvWall.h>
 #include <orvex/ORVEX_Core_Define.h>
 #include <orvex/ORVEX_Core_Error.h>
+#include <tevo/DMutex.h>
 #include <tevo/TimedMutex.h>
 
 #include <functional>
@@ -90,6 +91,8 @@ public:
     int GetDGroupInfo(Get_Dep_Info_t& query);
     int GetDGroupInfoEx(Get_Dep_Info_Ex_t& query);
     int GetDepChannelInfo(Get_Dep_Channel_Info_t& query);
+    /// Keeps the organisation as it is while the guard lives, so that a query of several calls sees one tree.
+    [[nodiscard]] tevo::DMutexGuard HoldOrganisation() const;
     bool HasLogicOrg();
     int GetLogicRootDepInfo(Dep_Info_Ex_t& info);
     int GetLogicSubDepInfoByIndex(const char* szCoding, int nIndex, Dep_Info_Ex_t& info);

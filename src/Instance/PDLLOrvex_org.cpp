@@ -217,6 +217,11 @@ int CPDLLOrvex::GetDepChannelInfo(Get_Dep_Channel_Info_t& query)
     return ORVEX_RET_SUCCESS;
 }
 
+tevo::DMutexGuard CPDLLOrvex::HoldOrganisation() const
+{
+    return m_pGroupData->Hold();
+}
+
 bool CPDLLOrvex::HasLogicOrg()
 {
     return m_pGroupData->HasLogicOrg();

@@ -139,6 +139,7 @@ int OnUnknownCamera(const std::string& strCameraId, int nWindows)
 void MakeWholeWallTask(const CGroupData& org, uint32_t nWallId, const TvWallScreens& screens,
                        TVWallMonitorScheme& scheme)
 {
+    const auto oneTree = org.Hold(); // cameras and their devices, as one tree has them
     TVWallTask& task = *scheme.addTask("Task", static_cast<int>(screens.size()), nWallId, 0, 0);
     int nSlot = 0;
     for (const tagTvWallTaskScreenInfo& screen : screens)
@@ -149,6 +150,7 @@ int MakeSignalWindowTask(const CGroupData& org, const tagTvWallTaskScreenInfo& s
                          const Set_TvWall_Screen_Window_Source_t& source, TVWallMonitorScheme& scheme,
                          const tagQueryTvWallInfo* pQuery)
 {
+    const auto oneTree = org.Hold();
     TVWallScreenTV& target = *scheme.addTask("signal", 1, source.nTvWallId, 0, 0)->getScreenTV(0);
     const bool bCameraAddressGiven = pQuery && !ViewOf(pQuery->camgip).empty();
     TVWallScreenTVInfo settings = TaskSettingsOf(screen, VisitorModeOf(org, screen));

@@ -6,7 +6,8 @@ class CGroupData;
 class TVWallMonitorScheme;
 
 // Turns the instance's copy of a wall into the tasks that its decoders take. For a decoder that fetches its
-// streams from the devices itself, the scheme also receives those devices' logins: never log its text.
+// streams from the devices itself, the scheme also receives those devices' logins: never log its text. Each
+// holds the organisation while it builds, so that a reload cannot give a camera another tree's device.
 
 /// Adds a task with every screen, window and video source. A camera that the organisation lacks is left out.
 void MakeWholeWallTask(const CGroupData& org, uint32_t nWallId, const TvWallScreens& screens,

@@ -122,6 +122,7 @@ private:
     void OnOrvexCallBack(PDLLCallbackInfo& msg);
     void OnLoginClosed();
     void OnLoginRegained();
+    void OnLoginRefused(int nResult);
 
     // JSON channel
 

@@ -18,6 +18,13 @@ constexpr const char* kReconnected = "\xD6\xD8\xC1\xAC"
 constexpr const char* kReportingOffline =
     "ORVEX_CMD_CMS_CLOSE \xC9\xCF\xB1\xA8 ORVEX_CORE_STATUS_SERVER_OFFLINE \xCD\xA8\xD6\xAA";
 
+/// The server's answers that no repetition of the same login can change.
+bool RefusesTheUser(int nResult)
+{
+    return nResult == SERVER_RET_CMS_ERR_PASSWORD_INVALID || nResult == SERVER_RET_CMS_ERR_USER_LOCKED ||
+           nResult == SERVER_RET_CMS_ERR_UNAUTHORIZED;
+}
+
 } // namespace
 
 void CPDLLMessageQueue::RegisterSessionHandlers()
@@ -30,8 +37,9 @@ void CPDLLMessageQueue::OnOrvexCallBack(PDLLCallbackInfo& msg)
     TEVO_LOG_DEBUG("CPDLLMessageQueue::OnOrvexCallBack(...) pInfo->m_nCmd[%d] pInfo->m_nSeq[%d]", msg.m_nCmd,
                    msg.m_nSeq);
     const bool bSuccess = msg.m_nRet == ORVEX_RET_SUCCESS;
-    const bool bLoggedIn = bSuccess && (msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN ||
-                                        msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN_WITH_ENCRYPTION);
+    const bool bLoginAnswer =
+        msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN || msg.m_nCmd == Orvex::ORVEX_CMD_LOGIN_WITH_ENCRYPTION;
+    const bool bLoggedIn = bSuccess && bLoginAnswer;
     if (bLoggedIn)
         m_reLogin.OnLoginAccepted(); // before its caller wakes
     if (SetEventBySeq(msg.m_nSeq, msg.m_nRet))
@@ -39,6 +47,8 @@ void CPDLLMessageQueue::OnOrvexCallBack(PDLLCallbackInfo& msg)
 
     if (bLoggedIn)
         OnLoginRegained();
+    else if (bLoginAnswer && RefusesTheUser(msg.m_nRet))
+        OnLoginRefused(msg.m_nRet);
     else if (bSuccess && msg.m_nCmd == Orvex::ORVEX_CMD_CMS_CLOSE)
         OnLoginClosed();
     TEVO_LOG_DEBUG(
@@ -64,4 +74,14 @@ void CPDLLMessageQueue::OnLoginRegained()
     m_owner.QueryServerList();
     TEVO_LOG_INFO("%s", kServerListQueried);
     TEVO_LOG_INFO("%s", kReconnected);
+}
+
+// A server that locks accounts after failed tries would lock the user out if the refused login were repeated.
+// The status stays offline; the application has to log in itself.
+void CPDLLMessageQueue::OnLoginRefused(int nResult)
+{
+    if (m_reLogin.KillReLoginTimer())
+        TEVO_LOG_ERROR("[ORVEX_CORE]The server refused the re-login with %d; it is not repeated until the "
+                       "application has logged in again",
+                       nResult);
 }

@@ -67,6 +67,7 @@ std::string PDllTvWallTask::GetTvWallTaskXml(const std::string& text, const std:
             screen = next;
         }
     }
+    DropNonXmlCharacters(doc);
     return PrintToString(doc);
 }
 

@@ -111,6 +111,36 @@ TEST_F(Departments, TheLogicOrganisationIsWalkedByIndex)
     EXPECT_EQ(ORVEX_GetLogicID(h, szCoding, 0, true, nullptr), 1009);
 }
 
+TEST_F(Departments, ALogicQueryThatRacesAReloadAnswersFromOneTree)
+{
+    // One tree has the logic organisation, the other has none: each query answers 0 from the first and 1036
+    // from the second, and nothing else.
+    Orvex::tagLoadOrgGroupInfo withLogic = sim::BuiltInOrganisation();
+    Orvex::tagAllOrgInfo& logic = sim::AddDepartment(withLogic.vecOrgGroupInfo, "L", "Patrols");
+    sim::AddDepartment(logic.vecAllOrgInfo, "L1", "Night");
+    logic.vecOwnerChannelId = {"1000001$1$0$2"};
+    const Orvex::tagLoadOrgGroupInfo withoutLogic = sim::BuiltInOrganisation();
+    Load(withLogic);
+
+    const auto reloads = InBackground([&] {
+        for (int32_t i = 0, nLen = 0; i < 200; ++i) {
+            sim::SetOrganisation(*platform, i % 2 ? withLogic : withoutLogic);
+            ASSERT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kPatience), 0);
+        }
+    });
+    char szCoding[] = "L";
+    const auto isOneTree = [](int nRet) { return nRet == 0 || nRet == 1036; };
+    while (reloads.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        Dep_Info_Ex_t info{};
+        int32_t nCount = 0;
+        char szId[64] = "";
+        ASSERT_PRED1(isOneTree, ORVEX_GetLogicRootDepInfo(h, &info));
+        ASSERT_PRED1(isOneTree, ORVEX_GetLogicSubDepInfoByIndex(h, szCoding, 0, &info));
+        ASSERT_PRED1(isOneTree, ORVEX_GetLogicDepNodeNum(h, szCoding, ORVEX_CORE_NODE_DEV, &nCount));
+        ASSERT_PRED1(isOneTree, ORVEX_GetLogicID(h, szCoding, 0, true, szId));
+    }
+}
+
 TEST(Organisation, HasNoRootBeforeALoad)
 {
     const Sdk sdk;

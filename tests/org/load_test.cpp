@@ -1,4 +1,5 @@
 #include "org/OrgTest.h"
+#include "support/TempDir.h"
 
 #include <Calyx/OrgMessages.h>
 
@@ -30,6 +31,27 @@ TEST_F(TreeLoad, HandsTheXmlOutAtExactlyTheReportedLength)
     EXPECT_EQ(ORVEX_GetDGroupStr(-1, again.data(), 0, 0), 1008);
     EXPECT_EQ(ORVEX_GetDGroupStr(-1, nullptr, nLen, 0), 1009);
     EXPECT_EQ(ORVEX_GetDGroupLayeredStr(h, again.data(), nLen, nullptr, 0), 1009);
+}
+
+TEST_F(TreeLoad, LeavesTheCharactersThatXmlForbidsOutOfItsNames)
+{
+    // Of the control characters only tab, line feed and carriage return may stand in an XML document.
+    const std::string strName = std::string("a\x01 b\x08\x0B\x0C\x1F c\td\ne\rf") + '\x7F';
+    Orvex::tagLoadOrgGroupInfo tree;
+    Orvex::tagAllOrgInfo& root = sim::AddDepartment(tree.vecOrgGroupInfo, "001", strName);
+    sim::AddCamera(sim::AddDevice(tree, root, "1", Orvex::DEV_TYPE_IPC, strName), root, strName);
+    sim::SetOrganisation(*platform, tree);
+
+    int32_t nLen = 0;
+    ASSERT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kPatience), 0);
+    std::string xml(nLen, '#');
+    ASSERT_EQ(ORVEX_GetDGroupStr(h, xml.data(), nLen, 0), 0);
+    const TempDir dir;
+    WriteFile(dir.Path("org.xml"), xml);
+    for (const std::string strElement : {"Department", "Device", "Channel"})
+        EXPECT_EQ(RunTool("xmllint --xpath 'string(//" + strElement + "/@name)' " + dir.Path("org.xml")),
+                  std::string("a b c\td\ne\rf\x7F\n"))
+            << strElement;
 }
 
 TEST_F(TreeLoad, ALayeredLoadMeasuresItsOwnDepartment)

@@ -1,11 +1,17 @@
 #include "Builders.h"
 #include "Common/XmlWriters.h"
 #include "DataMgr/GroupXmlParse.h"
+#include "MonitorScheme/XMLMonitorScheme.h"
+#include "TVWallConfig/TVWallConfig.h"
+#include "TVWallConfig/WndSchemeParser.h"
+#include "TVWallScheme/TVWallMonitorScheme.h"
+#include "UserXMLParser/XMLCruiseConfig.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -181,6 +187,75 @@ TEST(OrgXml, AnIndependentParserReadsAwkwardNamesBack)
     for (const std::string strElement : {"Department", "Device", "Channel"})
         EXPECT_EQ(RunTool("xmllint --xpath 'string(//" + strElement + "/@name)' " + dir.Path("org.xml")),
                   strName + "\n");
+}
+
+TEST(DocumentXml, EveryWriterLeavesOutTheCharactersThatXmlForbids)
+{
+    // Each document reads a name with control characters, given as references, and writes it again.
+    const std::string strName = "a&#1;b&#x1F;c&#x0B;d";
+    const auto written = [](auto& document) {
+        char szText[4096] = "";
+        int nLength = 0;
+        EXPECT_EQ(document.toStream(szText, sizeof szText, nLength), XML_RESULT_OK);
+        return std::string(szText);
+    };
+    const struct
+    {
+        const char* szElement;
+        std::function<std::string()> rewrite;
+    } cases[] = {
+        {"tvwall",
+         [&] {
+             TVWallConfig layout;
+             EXPECT_EQ(layout.fromStream(("<tvwall id='1' name='" + strName + "'/>").c_str()), XML_RESULT_OK);
+             return written(layout);
+         }},
+        {"Task",
+         [&] {
+             const std::string strText = "<Task id='1' name='" + strName + "'><Window wndnum='1'/></Task>";
+             CWndSchemeParser dwell;
+             EXPECT_EQ(dwell.FromStream(strText.c_str(), static_cast<int>(strText.size())),
+                       XML_PARSER_SUCCESS);
+             char szText[256] = "";
+             int nLength = 0;
+             EXPECT_EQ(dwell.ToStream(szText, sizeof szText, nLength), XML_PARSER_SUCCESS);
+             return std::string(szText);
+         }},
+        {"Task",
+         [&] {
+             TVWallMonitorScheme scheme;
+             const std::string strText = "<TVWallScheme><Tasks><Task id='0' name='" + strName +
+                                         "'><Screen decodeId='D'/></Task></Tasks></TVWallScheme>";
+             EXPECT_EQ(scheme.fromStream(strText.c_str(), false), 0);
+             return scheme.toString(std::pair(-1, -1));
+         }},
+        {"Task",
+         [&] {
+             XMLMonitorScheme scheme;
+             EXPECT_EQ(scheme.formStream(("<MonitorScheme><Tasks idCreator='9'><Task id='1' name='" +
+                                          strName + "' windows='0' right='0'/></Tasks></MonitorScheme>")
+                                             .c_str()),
+                       XML_RESULT_OK);
+             return scheme.toString();
+         }},
+        {"Cruise",
+         [&] {
+             XMLCruiseConfig cruises;
+             EXPECT_EQ(cruises.fromStream(("<CruiseConfig><Cruise id='7' name='" + strName +
+                                           "' pointId='0'/></CruiseConfig>")
+                                              .c_str()),
+                       XML_RESULT_OK);
+             return written(cruises);
+         }},
+    };
+    const TempDir dir;
+    for (const auto& [szElement, rewrite] : cases) {
+        SCOPED_TRACE(&szElement - &cases[0].szElement);
+        WriteFile(dir.Path("document.xml"), rewrite());
+        EXPECT_EQ(RunTool(std::string("xmllint --xpath 'string(//") + szElement + "/@name)' " +
+                          dir.Path("document.xml")),
+                  "abcd\n");
+    }
 }
 
 TEST(XmlMemoryWriter, KeepsTheLastByteFreeAndCountsEverything)

@@ -1,4 +1,5 @@
 #include "fixture/SdkTest.h"
+#include "support/TempDir.h"
 
 #include <Calyx/OrgMessages.h>
 #include <Calyx/Session.h>
@@ -96,6 +97,47 @@ TEST_F(ReLogin, FollowsACloseThatIsHandledBeforeTheLoginsCallerWakes)
     gate.Open();
     logins.Wait();
     EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(ReLogin, EndsWhenTheServerRefusesTheKeptLoginAndGoesOnAfterAnyOtherFailure)
+{
+    const struct
+    {
+        const char* szCase;
+        sim::Reaction reaction;
+        bool bGoesOn;
+    } cases[] = {
+        {"wrong password", sim::Fail(SERVER_RET_CMS_ERR_PASSWORD_INVALID), false},
+        {"locked user", sim::Fail(SERVER_RET_CMS_ERR_USER_LOCKED), false},
+        {"unauthorized", sim::Fail(SERVER_RET_CMS_ERR_UNAUTHORIZED), false},
+        {"other failure", sim::Fail(ORVEX_RET_CMS_RET_ERROR), true},
+        {"not sent", sim::Refuse(), true},
+        {"silence", sim::StaySilent(), true},
+    };
+    const TempDir dir;
+    ASSERT_EQ(ORVEX_SetLog(h, ORVEX_LOG_LEVEL_ERROR, dir.Path("log").c_str(), false, false), 0);
+    for (const auto& [szCase, reaction, bGoesOn] : cases) {
+        SCOPED_TRACE(szCase);
+        const size_t nReports = status.Items().size();
+        const size_t nLogins = Count("Login");
+        platform->Script("Login", reaction, sim::Control::kAlways);
+        platform->DropLogin();
+        platform->WaitForRequests("Login", nLogins + 1);
+        platform->Flush();
+        Sync();
+        const std::vector<Args> reports = status.Items();
+        EXPECT_THAT(std::vector(reports.begin() + nReports, reports.end()),
+                    ElementsAre(Args{h, ORVEX_CORE_STATUS_SERVER_OFFLINE}));
+        EXPECT_EQ(IsRunning(), bGoesOn);
+
+        platform->ClearScripts();
+        LogIn();
+    }
+    ASSERT_EQ(ORVEX_SetLog(h, ORVEX_LOG_LEVEL_ERROR, nullptr, false, false), 0);
+    const std::string log = ReadFile(dir.Path("log"));
+    for (const int nRefusal : {SERVER_RET_CMS_ERR_PASSWORD_INVALID, SERVER_RET_CMS_ERR_USER_LOCKED,
+                               SERVER_RET_CMS_ERR_UNAUTHORIZED})
+        EXPECT_THAT(log, testing::HasSubstr("refused the re-login with " + std::to_string(nRefusal)));
 }
 
 TEST_F(ReLogin, UsesAChangedPassword)

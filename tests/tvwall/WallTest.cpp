@@ -15,7 +15,9 @@ constexpr char kLayout[] = R"(<tvwall id="4">
   <screen id="11" type="2" code="A" deviceType="1" seq="3" name="normal" left="1" top="2" width="3" height="4"/>
 </tvwall>)";
 
-Orvex::tagLoadOrgGroupInfo Organisation()
+} // namespace
+
+Orvex::tagLoadOrgGroupInfo WallTest::Organisation()
 {
     using namespace Orvex;
     tagLoadOrgGroupInfo tree;
@@ -39,8 +41,6 @@ Orvex::tagLoadOrgGroupInfo Organisation()
     sim::AddCamera(recorder, root, "second").iTrackID = 55;
     return tree;
 }
-
-} // namespace
 
 WallTest::WallTest()
 {

@@ -2,6 +2,7 @@
 
 #include "fixture/SdkTest.h"
 
+#include <Calyx/OrgRecords.h>
 #include <Calyx/TvWall.h>
 
 /// A logged-in instance that has fetched wall 4 and an organisation to go with it.
@@ -20,6 +21,9 @@ protected:
     static constexpr int kRefusal = 1000500;
 
     WallTest();
+
+    /// The tree that the instance has loaded.
+    static Orvex::tagLoadOrgGroupInfo Organisation();
 
     /// Has the platform answer with this layout; gives the result of fetching it as that of nWallId.
     int FetchLayout(uint32_t nWallId, const std::string& text, uint32_t* pCount = nullptr);

@@ -2,6 +2,9 @@
 
 #include "MessageStore/TvWallStore.h"
 #include "TVWallScheme/TVWallMonitorScheme.h"
+#include "support/TempDir.h"
+
+#include <Calyx/SimOrganisation.h>
 
 using namespace std::string_literals;
 
@@ -40,6 +43,18 @@ protected:
         ASSERT_EQ(ORVEX_GetTvWallListCount(h, &nCount, kPatience), 0);
     }
 };
+
+TEST_F(WallTasks, AStoredTaskReachesTheDecoderWithoutTheCharactersThatXmlForbids)
+{
+    ASSERT_EQ(
+        Push(SchemeOf("<Screen decodeId='A' name='a&#1;b&#x1F;c&#9;d'>x&#2;y<![CDATA[\x01z]]></Screen>")), 0);
+    std::string task = TaskOf(platform->Requests("MapToTvWall").at(0).args);
+    task.erase(task.find_last_not_of('\0') + 1);
+    const TempDir dir;
+    WriteFile(dir.Path("task.xml"), task);
+    EXPECT_EQ(RunTool("xmllint --xpath 'string(//Screen/@name)' " + dir.Path("task.xml")), "abc\td\n");
+    EXPECT_EQ(RunTool("xmllint --xpath 'string(//Screen)' " + dir.Path("task.xml")), "xyz\n");
+}
 
 TEST_F(WallTasks, AStoredTaskGoesToEachDecoderWithOnlyItsScreens)
 {
@@ -164,6 +179,31 @@ TEST_F(WallTasks, SourcesStayUntilTheyAreClosedOrRefused)
     EXPECT_EQ(Stored(kNormal, "SubTv[Channel]/@id"), "0 2");
     ASSERT_EQ(CloseSource(kNormal, 0xFFFFFFFF), 0);
     EXPECT_EQ(Stored(kNormal, "SubTv[Channel]/@id"), "");
+}
+
+TEST_F(WallTasks, ASourceShownWhileTheTreeIsReloadedIsDescribedByOneTree)
+{
+    // The camera's track and its device's manufacturer are looked up one after the other.
+    const auto treeOf = [](const char* szManufacturer, int nTrack) {
+        Orvex::tagLoadOrgGroupInfo tree = Organisation();
+        Orvex::tagAllDeviceInfo& recorder = tree.mapDevIdToDevInfo.at("R");
+        recorder.struDeviceInfo.szManfac = szManufacturer;
+        recorder.struAllChannelInfo.vec_EncChannelInfo.at(1).iTrackID = nTrack;
+        return tree;
+    };
+    const Orvex::tagLoadOrgGroupInfo trees[] = {treeOf("7", 55), treeOf("8", 88)};
+    ASSERT_EQ(Split(kNormal, 1), 0);
+    const auto reloads = InBackground([&] {
+        for (int32_t i = 0, nLen = 0; i < 200; ++i) {
+            sim::SetOrganisation(*platform, trees[i % 2]);
+            ASSERT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kPatience), 0);
+        }
+    });
+    while (reloads.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ASSERT_EQ(Show(kNormal, 0, kOtherCamera), 0);
+        const std::string described = Find(LastTask(), "//Channel/@manufacturerType | //Channel/@trackID");
+        ASSERT_TRUE(described == "7 55" || described == "8 88") << described;
+    }
 }
 
 TEST_F(WallTasks, ADecoderThatFetchesDirectlyIsGivenTheDevicesLogin)
