@@ -19,7 +19,7 @@ public:
     bool IsOpen() const { return m_bOpen; }
 
 protected:
-    explicit MediaSession(int nPDLLHandle) : m_iPDLLHandle(nPDLLHandle) {}
+    MediaSession(int nPDLLHandle, Cancellation& waits) : CMulThreadBase(waits), m_iPDLLHandle(nPDLLHandle) {}
     virtual ~MediaSession() = default;
 
     /// Opens the stream with the request that `send` makes. `nSeq` is written before the wait. After a
