@@ -36,6 +36,8 @@ class MediaRegistry
 public:
     void Register(uint32_t nSession, MediaReceiver receiver);
     void Remove(uint32_t nSession);
+    /// Returns when no receiver runs, but for one that waits for this thread.
+    void WaitForCallback() { const CallbackLock::Guard guard(m_mtxMediaDataCB); }
 
     /// A block of an unknown session is dropped.
     void Forward(int nPDLLHandle, const MediaBlock& block);
