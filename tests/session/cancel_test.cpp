@@ -1,6 +1,9 @@
 #include "MessageStore/WaitTable.h"
 #include "fixture/SdkTest.h"
 
+#include <atomic>
+#include <set>
+
 namespace {
 
 constexpr int kMinute = 60000;

@@ -108,8 +108,11 @@ TEST_F(Destroy, EndsEveryWaitOfTheInstanceAtOnce)
         int32_t nSeq = -1;
         return ORVEX_GetTalkStream(h, nSeq, &talk, onMedia, nullptr, kMinute);
     }));
-    for (int n = 0; n < 2; ++n) { // the second waits for the first one's turn
-        calls.push_back(InBackground([&] {
+    // Loads take turns: one waits for its answer, and the other for that one's turn, unless it comes too
+    // late for the handle.
+    std::vector<std::future<int>> loads;
+    for (int n = 0; n < 2; ++n) {
+        loads.push_back(InBackground([&] {
             int32_t nLen = 0;
             return ORVEX_LoadDGroupInfo(h, nLen, kMinute);
         }));
@@ -126,6 +129,10 @@ TEST_F(Destroy, EndsEveryWaitOfTheInstanceAtOnce)
                                                        Args{h, ORVEX_CORE_ERROR_CANCELED, 0}));
     for (auto& call : calls)
         EXPECT_EQ(call.get(), ORVEX_CORE_ERROR_CANCELED);
+    const std::vector<int> loaded{loads[0].get(), loads[1].get()};
+    EXPECT_THAT(loaded, testing::Contains(ORVEX_CORE_ERROR_CANCELED));
+    EXPECT_THAT(loaded,
+                testing::Each(testing::AnyOf(ORVEX_CORE_ERROR_CANCELED, ORVEX_CORE_ERROR_INVALID_HANDLE)));
 }
 
 TEST_F(Destroy, WaitsForARunningCallback)
