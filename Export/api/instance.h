@@ -9,9 +9,11 @@
 ///         1005 when the instance could not start, with nPDLLHandle set to -1.
 ORVEX_API int32_t ORVEX_Create(orvex_sdk_type_e nType, int32_t& nPDLLHandle);
 
-/// Destroys an instance. Calls that are running on other threads end with their own results first, and later
-/// ones get 1008. Open streams are closed and files being saved are finished. No callback of the instance
-/// runs after this has returned, so do not call it while holding a lock that one of your callbacks takes.
+/// Destroys an instance without waiting for the platform. Calls that are running on other threads end first:
+/// one whose answer has come with its result, one that still waits with 1035, and so does an asynchronous
+/// login or tree load, whose callback gets 1035. Later calls get 1008. Open streams are closed, without
+/// waiting for the platform's answer, and files being saved are finished. No callback of the instance runs
+/// after this has returned, so do not call it while holding a lock that one of your callbacks takes.
 /// @return 0; 1006 when it would have to wait for the very callback that it is called from. The instance then
 ///         goes on working.
 ORVEX_API int32_t ORVEX_Destroy(int32_t nPDLLHandle);

@@ -51,8 +51,9 @@ ORVEX_API int32_t ORVEX_SetORVEXSaveRecordFinishedCallback(int32_t nPDLLHandle,
                                                            fSaveRecordFinishedCallback fun, void* pUser);
 
 /// Closes a playback. Both 0 and 16 (the platform no longer knew it) mean closed. 1017 when there is none
-/// under `nPlaybackSeq`, or another thread is closing it. After any other result it can be closed again; when
-/// the request cannot be sent (1011) its callbacks end all the same.
+/// under `nPlaybackSeq`, or another thread is closing it; when its callback has closed it and is still
+/// running, only after that callback has returned. After any other result it can be closed again; when the
+/// request cannot be sent (1011) its callbacks end all the same.
 ORVEX_API int32_t ORVEX_CloseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout);
 
 /// Like ORVEX_CloseRecordStreamBySeq(), asking the platform for a synchronous stop.

@@ -45,9 +45,10 @@ ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
                                        Get_RealStream_Info_t* pGetInfo, orvex_stream_convertor_type_e scType,
                                        const char* pFilePath, int32_t nTimeout);
 
-/// Closes a live stream. 1017 when there is none under `nRealSeq`, or another thread is closing it. After a
-/// time-out or a failed answer the stream stays open and can be closed again; when the request cannot be sent
-/// (1011) its callbacks end all the same.
+/// Closes a live stream. 1017 when there is none under `nRealSeq`, or another thread is closing it; when its
+/// callback has closed it and is still running, only after that callback has returned. After a time-out or a
+/// failed answer the stream stays open and can be closed again; when the request cannot be sent (1011) its
+/// callbacks end all the same.
 ORVEX_API int32_t ORVEX_CloseRealStreamBySeq(int32_t nPDLLHandle, int32_t nRealSeq, int32_t nTimeout);
 
 /// Asks for the address of a live stream and fills the record's out fields.

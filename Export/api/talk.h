@@ -26,7 +26,7 @@ ORVEX_API int32_t ORVEX_GetTalkStream(int32_t nPDLLHandle, const int32_t& nTalkS
 
 /// Stops a talk. The library forgets it whatever the platform answers.
 /// @return 0, or the platform's result; ORVEX_RET_SYNC_FAIL when the request could not be sent;
-/// ORVEX_CORE_ERROR_INVALID_SEQ when no such talk is open.
+/// ORVEX_CORE_ERROR_INVALID_SEQ when no such talk is open, after a callback that has stopped it has returned.
 ORVEX_API int32_t ORVEX_CloseTalkStreamBySeq(int32_t nPDLLHandle, int32_t nTalkSeq, int32_t nTimeout);
 
 /// Stops every talk that was started with this id, each with a time-out of its own.

@@ -77,13 +77,23 @@ bool CPDLLOrvex::FetchModules()
            fetch(m_pPEC, ORVEX_FUNC_PEC) && fetch(m_pSDKIntelligent, ORVEX_FUNC_INTELLIGENT);
 }
 
+// The waits that other locks keep in line, such as the tree load's turn and the runners' previous runs,
+// follow: whoever holds the lock or runs stops waiting, and whoever comes next finds its wait ended too.
+void CPDLLOrvex::CancelWaits()
+{
+    m_waits.Cancel();
+    if (m_pMessageQueue)
+        m_pMessageQueue->CancelAll();
+}
+
 // Also undoes an Init() that failed half-way. Each step ends threads that use what the later steps take away.
 void CPDLLOrvex::UnInit()
 {
     if (!m_pSDKEntity)
         return;
 
-    // While answers still arrive, so that the runners end with their results rather than their time-outs.
+    // Their waits have ended, and their callbacks may still call in; the handle is gone by now.
+    CancelWaits();
     m_dLoginRunner.Stop();
     m_dRunner.Stop();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Cancellation.h"
 #include "Instance/AsyncRunner.h"
 #include "Instance/TalkMedia.h"
 #include "Intake/Intake.h"
@@ -44,6 +45,9 @@ public:
     int Handle() const { return m_nPDLLHandle; }
     int SetORVEXParam(const ORVEXParam_t& param);
     static int WriteORVEXLog(const char* szText, int nType);
+    /// The first step of the tear-down, while calls may still be in flight: every wait for the platform ends
+    /// at once, with 1035 unless its answer has come, and so does every wait that begins afterwards.
+    void CancelWaits();
 
     // Session
 
@@ -577,6 +581,7 @@ private:
 
     static tevo::DAtomic m_seqGenerator;
     const int m_nPDLLHandle;
+    Cancellation m_waits; // of the sessions; the wait table has its own
 
     Orvex::IORVEXEntity* m_pSDKEntity = nullptr; // owned: from the factory in Init(), back to it in UnInit()
     std::vector<Orvex::IORVEXFuncBase*> m_vecModules;

@@ -3,7 +3,7 @@
 
 std::shared_ptr<CPlayback> CPDLLOrvex::NewPlayback()
 {
-    return std::make_shared<CPlayback>(m_nPDLLHandle, *m_pSDKPlayback, m_playbackContext);
+    return std::make_shared<CPlayback>(m_nPDLLHandle, m_waits, *m_pSDKPlayback, m_playbackContext);
 }
 
 int CPDLLOrvex::GetRecordStreamByTime(int& nSeq, const Get_RecordStream_Time_Info_t& info,

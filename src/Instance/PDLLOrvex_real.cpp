@@ -9,7 +9,7 @@ constexpr int kTearDownTimeoutMs = 10000;
 
 std::shared_ptr<CRealStream> CPDLLOrvex::NewRealStream()
 {
-    return std::make_shared<CRealStream>(m_nPDLLHandle, *m_pSDKReal, m_pSDKIntelligent);
+    return std::make_shared<CRealStream>(m_nPDLLHandle, m_waits, *m_pSDKReal, m_pSDKIntelligent);
 }
 
 int CPDLLOrvex::GetRealStream(int& nRealSeq, const Get_RealStream_Info_t& info, fMediaDataCallback pFun,
@@ -75,7 +75,7 @@ int CPDLLOrvex::GetIvsRule(const char* szCameraId, int nRealSeq, char* szIvsRule
                      : pStream->QueryIvsRule(szCameraId, nLen, nTimeout);
 }
 
-// One time-out for all, so that a platform that has stopped answering holds the tear-down up only once.
+// The waits of the instance have ended by now, so each close goes out and none waits for its answer.
 void CPDLLOrvex::ClearRealStream()
 {
     const tevo::Deadline deadline(kTearDownTimeoutMs);

@@ -77,8 +77,11 @@ int CPDLLOrvex::StartTalk(int& nTalkSeq, const char* szCameraId, orvex_talk_type
 int CPDLLOrvex::StopTalkBySeq(int nTalkSeq, int nTimeout)
 {
     const std::optional<TalkInfo> talk = m_pMessageQueue->GetTalkInfoBySeq(nTalkSeq);
-    if (!talk)
+    if (!talk) {
+        // Its callback may have stopped it and still be running with the application's user pointer.
+        m_talkMedia.WaitForCallback();
         return ORVEX_CORE_ERROR_INVALID_SEQ;
+    }
 
     const int nSeq = m_pSDKEntity->GetSequence();
     const auto reservation = m_pMessageQueue->CreateEventBySequence(nSeq);
@@ -111,7 +114,9 @@ int CPDLLOrvex::ForEachTalkOf(const char* szCameraId, int (CPDLLOrvex::*bySeq)(i
 
 int CPDLLOrvex::StopTalkByCameralId(const char* szCameraId, int nTimeout)
 {
-    return ForEachTalkOf(szCameraId, &CPDLLOrvex::StopTalkBySeq, nTimeout);
+    const int nRet = ForEachTalkOf(szCameraId, &CPDLLOrvex::StopTalkBySeq, nTimeout);
+    m_talkMedia.WaitForCallback(); // as StopTalkBySeq() does, also when no talk was left to stop
+    return nRet;
 }
 
 int CPDLLOrvex::PauseTalkByCameralId(const char* szCameraId, int nTimeout)

@@ -77,6 +77,10 @@ int DeletePDLLOrvex(int nPDLLHandle)
 
     const auto node = table.entries.extract(found);
     HandleEntry& entry = node.mapped();
+    // Outside the table's mutex, which a call in flight takes to give its lease back.
+    lock.unlock();
+    entry.pInstance->CancelWaits();
+    lock.lock();
     entry.idle.wait(lock, [&] { return entry.nLeases == 0; });
     lock.unlock();
 

@@ -32,6 +32,7 @@ InstanceLease GetPDLLOrvex(int nPDLLHandle);
 /// Only started instances are entered, so whoever holds a lease finds every module and store in place.
 void InsertPDLLOrvex(int nPDLLHandle, std::unique_ptr<CPDLLOrvex> pInstance);
 
-/// Removes the handle, waits for the calls in flight, and tears the instance down. 0; 1008 when it is not
+/// Removes the handle, ends the waits of the calls in flight, waits for those calls, and tears the instance
+/// down. 0; 1008 when it is not
 /// there; 1006, with nothing changed, when the tear-down would have to wait for the calling thread.
 int DeletePDLLOrvex(int nPDLLHandle);

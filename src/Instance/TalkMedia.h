@@ -51,6 +51,8 @@ public:
     void Remove(MediaUse use, uint32_t nSession);
     /// Removes the entry only while it is still the one that this ticket wrote.
     void Withdraw(MediaUse use, uint32_t nSession, MediaTicket ticket);
+    /// Returns when no receiver runs, but for one that waits for this thread.
+    void WaitForCallback() { const CallbackLock::Guard guard(m_mtxMediaDataCB); }
 
     /// A block of an unknown session is dropped.
     void Forward(MediaUse use, int nPDLLHandle, const MediaBlock& block);

@@ -43,6 +43,8 @@ int WaitTable::WaitTimeOut(int nTimeout, const Reservation& reservation)
     const tevo::Deadline deadline(nTimeout);
     EventInfo& record = reservation.m_record;
     Lock lock(m_mtxVecEvent);
+    if (m_bCancelledAll && !record.m_nRet)
+        record.m_nRet = ORVEX_CORE_ERROR_CANCELED;
     if (!record.m_event.wait_until(lock, deadline.End(), [&] { return record.m_nRet.has_value(); }))
         return ORVEX_CORE_ERROR_TIMEOUT;
     return *record.m_nRet < 0 ? ORVEX_CORE_ERROR_SYNCFUN_ERROR : *record.m_nRet;
@@ -56,6 +58,22 @@ int WaitTable::CancelWaitTime(int nSeq)
         return ORVEX_CORE_ERROR_INVALID_SEQ;
     Wake(lock, pRecord, ORVEX_CORE_ERROR_CANCELED);
     return ORVEX_RET_SUCCESS;
+}
+
+void WaitTable::CancelAll()
+{
+    std::vector<std::shared_ptr<EventInfo>> vecWaiting;
+    Lock lock(m_mtxVecEvent);
+    m_bCancelledAll = true;
+    for (const auto& pRecord : m_vecEvent) {
+        if (pRecord->m_bBusy && !pRecord->m_nRet) {
+            pRecord->m_nRet = ORVEX_CORE_ERROR_CANCELED;
+            vecWaiting.push_back(pRecord);
+        }
+    }
+    lock.unlock();
+    for (const auto& pRecord : vecWaiting)
+        pRecord->m_event.notify_one();
 }
 
 bool WaitTable::SetEventBySeq(int nSeq, int nRet)

@@ -47,6 +47,10 @@ public:
     /// 0, or 1017 when nobody waits for this sequence.
     int CancelWaitTime(int nSeq);
 
+    /// Ends every wait with 1035, and every later one at once, but for those whose answer has come. For the
+    /// tear-down, which must not wait for a platform that has gone silent.
+    void CancelAll();
+
     /// Hands an answer's result to its wait. False when nobody was waiting.
     bool SetEventBySeq(int nSeq, int nRet);
 
@@ -77,5 +81,6 @@ private:
 
     std::mutex m_mtxVecEvent;
     std::vector<std::shared_ptr<EventInfo>> m_vecEvent;
+    bool m_bCancelledAll = false;
     AnswerStore<int> m_earlyAnswers{kMaxEarlyAnswers};
 };

@@ -17,8 +17,9 @@ float FactorOf(orvex_playback_speed_e nSpeed)
 
 } // namespace
 
-CPlayback::CPlayback(int nPDLLHandle, Orvex::IORVEXPlayback& playback, PlaybackContext& context)
-    : MediaSession(nPDLLHandle), m_sdkPlayback(playback), m_context(context),
+CPlayback::CPlayback(int nPDLLHandle, Cancellation& waits, Orvex::IORVEXPlayback& playback,
+                     PlaybackContext& context)
+    : MediaSession(nPDLLHandle, waits), m_sdkPlayback(playback), m_context(context),
       m_replies(&playback, PlaybackMsgCallback, this)
 {}
 

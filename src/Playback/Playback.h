@@ -22,7 +22,8 @@ struct tagQZRecordInfo
 class CPlayback final : public MediaSession
 {
 public:
-    CPlayback(int nPDLLHandle, Orvex::IORVEXPlayback& playback, PlaybackContext& context);
+    CPlayback(int nPDLLHandle, Cancellation& waits, Orvex::IORVEXPlayback& playback,
+              PlaybackContext& context);
 
     // Recordings
 

@@ -18,8 +18,12 @@ public:
     int StreamHandle() const { return m_iStreamHandle; }
     bool IsOpen() const { return m_bOpen; }
 
+    /// Whether a callback that has closed the stream from inside may still be running, and a wait for it.
+    bool MayBeInCallback() const { return m_sink.MayBeInCallback(); }
+    void WaitForCallback() { m_sink.WaitForCallback(); }
+
 protected:
-    explicit MediaSession(int nPDLLHandle) : m_iPDLLHandle(nPDLLHandle) {}
+    MediaSession(int nPDLLHandle, Cancellation& waits) : CMulThreadBase(waits), m_iPDLLHandle(nPDLLHandle) {}
     virtual ~MediaSession() = default;
 
     /// Opens the stream with the request that `send` makes. `nSeq` is written before the wait. After a
@@ -30,8 +34,6 @@ protected:
 
     /// Sends the request that ends the stream `nSeq`, without waiting for its answer.
     virtual void Abandon(int nSeq) = 0;
-
-    void WaitForCallback() { m_sink.WaitForCallback(); }
 
     /// Ends the callbacks and the conversion, and tells the platform nothing.
     void MarkClosed(MediaSink::Tail tail);

@@ -103,6 +103,14 @@ public:
         });
     }
 
+    /// Whether the port still serves this ticket's stream: until its close, and after it until the callback
+    /// that closed it from inside has returned.
+    bool Serves(uintptr_t nTicket)
+    {
+        const std::lock_guard lock(m_mtxPins);
+        return m_nTenant == nTicket;
+    }
+
 private:
     template <class Work>
     void Run(uintptr_t nTicket, const CallbackLock::Guard& guard, Work& work)
@@ -212,6 +220,12 @@ bool MediaSink::Begin(int nSeq)
         }
     }
     return m_bRunning;
+}
+
+bool MediaSink::MayBeInCallback() const
+{
+    const uintptr_t nTicket = m_nTicket;
+    return nTicket != 0 && Port::Pool()[nTicket].Serves(nTicket);
 }
 
 void MediaSink::WaitForCallback()

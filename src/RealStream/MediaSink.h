@@ -77,6 +77,9 @@ public:
     /// The same, and no callback begins afterwards. Any thread may close, any number of times.
     void Close(Tail tail);
 
+    /// After the close: whether a callback that closed its stream from inside may still be running.
+    bool MayBeInCallback() const;
+
 private:
     std::atomic<uintptr_t> m_nTicket{0};
 

@@ -44,7 +44,10 @@ void CMulThreadBase::Request::Push_Seq(int nSeq)
 
 int CMulThreadBase::Request::Wait(const tevo::Deadline& deadline)
 {
-    m_eventWait.TimedWait(deadline.RemainingMs());
+    {
+        const Cancellation::Scope scope(m_session.m_waits, [this] { Cancel(); });
+        m_eventWait.TimedWait(deadline.RemainingMs());
+    }
     m_session.Pop_Seq(this); // from here on no answer can change the outcome
     if (!m_iRetErrorCode)
         return ORVEX_CORE_ERROR_TIMEOUT;
@@ -55,6 +58,16 @@ void CMulThreadBase::Request::Complete(int nResult, const Orvex::ORVEXCBMessage*
 {
     const bool bLacksData = m_reader.read && !(pAnswer && m_reader.read(*pAnswer));
     m_iRetErrorCode = bLacksData && nResult == ORVEX_RET_SUCCESS ? ORVEX_RET_SYNC_FAIL : nResult;
+    m_session.Pop_Seq(this);
+    m_eventWait.Set();
+}
+
+// An answer that has come stays; none can come afterwards.
+void CMulThreadBase::Request::Cancel()
+{
+    const tevo::DMutexGuard guard(m_session.m_mtxMsgRetSync);
+    if (!m_iRetErrorCode)
+        m_iRetErrorCode = ORVEX_CORE_ERROR_CANCELED;
     m_session.Pop_Seq(this);
     m_eventWait.Set();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Common/Cancellation.h"
+
 #include <Calyx/FuncBase.h>
 #include <orvex/ORVEX_Core_Error.h>
 #include <tevo/DEvent.h>
@@ -45,6 +47,9 @@ AnswerReader Reading(Read read)
 class CMulThreadBase
 {
 protected:
+    /// `waits` ends every wait of the session when the instance is destroyed; it outlives the session.
+    explicit CMulThreadBase(Cancellation& waits) : m_waits(waits) {}
+
     /// Keeps a session's reply callback registered on a module, if there is one.
     class Subscription
     {
@@ -73,7 +78,8 @@ protected:
 
         /// Tells the sequence that the platform returned; its answer may be here already.
         void Push_Seq(int nSeq);
-        /// The answer's result, 1011 when that is negative, or 1010.
+        /// The answer's result, 1011 when that is negative, 1010, or 1035 when the instance is destroyed
+        /// first.
         int Wait(const tevo::Deadline& deadline);
 
     private:
@@ -87,6 +93,7 @@ protected:
         };
 
         void Complete(int nResult, const Orvex::ORVEXCBMessage* pAnswer);
+        void Cancel();
 
         CMulThreadBase& m_session;
         const AnswerReader m_reader;
@@ -116,6 +123,7 @@ protected:
 private:
     void Pop_Seq(const Request* pRequest);
 
+    Cancellation& m_waits;
     tevo::DMutex m_mtxMsgRetSync;   // the reply lock; never held while the application runs
     std::vector<Request*> m_vecSeq; // not answered yet
 };

@@ -9,8 +9,9 @@ constexpr Orvex::tagVCSParma kNoTranscoding{"h264", "CIF", 12, 512, 0};
 
 } // namespace
 
-CRealStream::CRealStream(int nPDLLHandle, Orvex::IORVEXReal& real, Orvex::IORVEXIntelligent* pIntelligent)
-    : MediaSession(nPDLLHandle), m_sdkReal(real), m_pSDKIntelligent(pIntelligent),
+CRealStream::CRealStream(int nPDLLHandle, Cancellation& waits, Orvex::IORVEXReal& real,
+                         Orvex::IORVEXIntelligent* pIntelligent)
+    : MediaSession(nPDLLHandle, waits), m_sdkReal(real), m_pSDKIntelligent(pIntelligent),
       m_realReplies(&real, RealStreamMsgCallback, this),
       m_intelligentReplies(pIntelligent, RealStreamMsgCallback, this)
 {}

@@ -12,7 +12,8 @@
 class CRealStream final : public MediaSession
 {
 public:
-    CRealStream(int nPDLLHandle, Orvex::IORVEXReal& real, Orvex::IORVEXIntelligent* pIntelligent);
+    CRealStream(int nPDLLHandle, Cancellation& waits, Orvex::IORVEXReal& real,
+                Orvex::IORVEXIntelligent* pIntelligent);
 
     static bool CountsAsClosed(int nRet) { return nRet == ORVEX_RET_SUCCESS; }
 

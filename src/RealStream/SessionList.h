@@ -36,13 +36,18 @@ public:
     }
 
     /// Runs `close` on the stream's session, which others do not find meanwhile, and drops the session when
-    /// Session::CountsAsClosed() the result. 1017 when there is none.
+    /// Session::CountsAsClosed() the result. 1017 when there is none, once no callback of a stream of that
+    /// sequence runs: one that has closed its own stream goes on, and its user pointer is in use until it
+    /// returns.
     template <class Stop>
     int Close(int nSeq, Stop close)
     {
         const Ptr pSession = Claim(nSeq);
-        if (!pSession)
+        if (!pSession) {
+            if (const Ptr pEnded = Ended(nSeq))
+                pEnded->WaitForCallback();
             return ORVEX_CORE_ERROR_INVALID_SEQ;
+        }
         bool bClosed = false;
         const ScopeExit settle([&] { bClosed ? Remove(pSession) : Unclaim(pSession); });
         const int nRet = close(*pSession);
@@ -73,6 +78,7 @@ public:
     {
         for (const Entry& entry : std::exchange(m_entries, {}))
             tevo::Contain("the tear-down of a stream", [&] { stop(*entry.pSession); });
+        m_ended.clear();
     }
 
 private:
@@ -109,9 +115,34 @@ private:
 
     void Remove(const Ptr& pSession)
     {
+        std::vector<Ptr> idle; // they end after the unlock
         const tevo::DMutexGuard guard(m_mutex);
         const auto isIt = [&](const Entry& entry) { return entry.pSession == pSession; };
         m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), isIt), m_entries.end());
+        idle = TakeIdle();
+        if (pSession->MayBeInCallback())
+            m_ended.push_back(pSession);
+    }
+
+    Ptr Ended(int nSeq)
+    {
+        std::vector<Ptr> idle;
+        const tevo::DMutexGuard guard(m_mutex);
+        idle = TakeIdle();
+        const auto found = std::find_if(m_ended.begin(), m_ended.end(), [&](const Ptr& pSession) {
+            return pSession->StreamHandle() == nSeq;
+        });
+        return found != m_ended.end() ? *found : nullptr;
+    }
+
+    /// The ended sessions whose callbacks have all returned.
+    std::vector<Ptr> TakeIdle()
+    {
+        const auto isBusy = [](const Ptr& pSession) { return pSession->MayBeInCallback(); };
+        const auto idle = std::stable_partition(m_ended.begin(), m_ended.end(), isBusy);
+        std::vector<Ptr> taken(std::make_move_iterator(idle), std::make_move_iterator(m_ended.end()));
+        m_ended.erase(idle, m_ended.end());
+        return taken;
     }
 
     typename std::vector<Entry>::iterator Available(int nSeq)
@@ -123,4 +154,5 @@ private:
 
     tevo::DMutex m_mutex;
     std::vector<Entry> m_entries;
+    std::vector<Ptr> m_ended; // closed, each with a callback that closed it and may still be running
 };

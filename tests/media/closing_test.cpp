@@ -124,6 +124,49 @@ TEST_F(ClosingTest, ACloseWaitsForTheRunningCallback)
     EXPECT_THAT(results.Items(), ElementsAre(ORVEX_CORE_ERROR_INVALID_SEQ));
 }
 
+// A callback has closed its own stream and runs on. A close from another thread must wait for it to return,
+// as the application frees the user pointer once the close has returned, and then say that nothing is open.
+TEST_F(ClosingTest, AnotherCloseWaitsForACallbackThatHasClosedItsOwnStream)
+{
+    const struct
+    {
+        const char* szCase;
+        std::function<int(Viewer&)> open;
+        int32_t (*close)(int32_t, int32_t, int32_t);
+    } cases[] = {
+        {"live", [this](Viewer& viewer) { return OpenLive(viewer); }, ORVEX_CloseRealStreamBySeq},
+        {"converted", [this](Viewer& viewer) { return OpenConverted(viewer, ORVEX_CORE_FX_RTP); },
+         ORVEX_CloseRealStreamBySeq},
+        {"playback", [this](Viewer& viewer) { return Play(viewer); }, ORVEX_CloseRecordStreamBySeq},
+    };
+    const std::vector<std::string> blocks = RecordThenMute(1); // that a converter makes something of
+    for (const auto& test : cases) {
+        auto& viewer = Keep<Viewer>();
+        auto& bReturned = Keep<std::atomic<bool>>();
+        auto& open = Keep<Gate>();
+        viewer.once = [&](int nSeq) {
+            results.Push(test.close(h, nSeq, kPatience));
+            open.Pass();
+            bReturned = true;
+        };
+        const int nSeq = test.open(viewer);
+        auto feeding = InBackground([&, feed = Feed(nSeq)] {
+            for (const std::string& block : blocks)
+                feed.Send(block);
+        });
+        open.WaitUntilReached();
+
+        auto closing = InBackground([&] {
+            const int nRet = test.close(h, nSeq, kPatience);
+            return std::pair(nRet, bReturned.load());
+        });
+        EXPECT_EQ(closing.wait_for(100ms), std::future_status::timeout) << test.szCase;
+        open.Open();
+        EXPECT_EQ(closing.get(), (std::pair<int, bool>(ORVEX_CORE_ERROR_INVALID_SEQ, true))) << test.szCase;
+    }
+    EXPECT_THAT(results.Items(), ElementsAre(0, 0, 0));
+}
+
 TEST_F(ClosingTest, ACallbackClosesWhileTheInstanceIsDestroyed)
 {
     auto& viewer = Keep<Viewer>();

@@ -199,13 +199,13 @@ TEST_F(TreeLoad, ItsCallbackCanNeitherRestartTheLoadNorDestroyTheInstance)
     EXPECT_EQ(Count("GetGroup"), 2u);
 }
 
-TEST_F(TreeLoad, DestroyLetsABackgroundLoadEnd)
+TEST_F(TreeLoad, DestroyEndsABackgroundLoadThatWaitsAndTellsTheApplication)
 {
     auto& calls = Keep<Calls>();
-    platform->Script("GetGroup", sim::AnswerAfter(std::chrono::milliseconds(kBrief)));
+    platform->Script("GetGroup", sim::StaySilent());
     ASSERT_EQ(ORVEX_AsyncLoadDGroupInfo(h, Calls::Record, &calls, kPatience), 0);
     ASSERT_EQ(ORVEX_Destroy(h), 0);
-    EXPECT_EQ(calls.Items().at(0)[1], 0);
+    EXPECT_THAT(calls.Items(), ElementsAre(Args{h, ORVEX_CORE_ERROR_CANCELED, 0}));
 }
 
 TEST_F(TreeLoad, ALoadThatWaitsForAnotherKeepsItsOwnTimeOut)

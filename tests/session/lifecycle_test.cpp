@@ -50,7 +50,7 @@ TEST(Create, AFailedStartUsesUpItsHandleAndAWrongTypeDoesNot)
 
 using Destroy = LoggedInTest;
 
-TEST_F(Destroy, LetsACallInFlightEndAndHoldsUpNoOtherInstance)
+TEST_F(Destroy, EndsACallInFlightAndHoldsUpNoOtherInstance)
 {
     platform->Script("ReconnectToCMS", sim::Hold());
     auto call = InBackground([&] { return ORVEX_ReconnectToCMS(h, kPatience); });
@@ -60,10 +60,79 @@ TEST_F(Destroy, LetsACallInFlightEndAndHoldsUpNoOtherInstance)
     WaitUntilHandleIsGone(h);
     Sdk().LogIn();
 
-    platform->ReleaseHeld();
-    EXPECT_EQ(call.get(), 0);
+    EXPECT_EQ(call.get(), ORVEX_CORE_ERROR_CANCELED);
     EXPECT_THAT((std::vector{one.get(), other.get()}),
                 UnorderedElementsAre(0, ORVEX_CORE_ERROR_INVALID_HANDLE));
+    platform->ReleaseHeld();
+}
+
+// The platform has gone silent and every time-out is a minute: none of them may hold the destroy up. Each
+// kind of wait is here: the wait table, a session's own, the turn of a tree load, and both runners.
+TEST_F(Destroy, EndsEveryWaitOfTheInstanceAtOnce)
+{
+    constexpr int kMinute = 60000;
+    platform->SetPolicy([](const sim::Request&) { return sim::StaySilent(); });
+    auto& finished = Keep<Calls>();
+    Login_Info_t login = DemoLogin();
+    ASSERT_EQ(ORVEX_AsyncLogin(h, &login, Calls::Record, &finished, kMinute), 0);
+    ASSERT_EQ(ORVEX_AsyncLoadDGroupInfo(h, Calls::Record, &finished, kMinute), 0);
+    platform->WaitForRequests("GetGroup");
+
+    Get_RealStream_Info_t live{};
+    CopyText(live.szCameraId, "1000001$1$0$0");
+    Get_RecordStream_Time_Info_t past{};
+    CopyText(past.szCameraId, "1000001$1$0$0");
+    past.uBeginTime = 1000;
+    past.uEndTime = 2000;
+    const auto onMedia = [](int32_t, int32_t, int32_t, const char*, int32_t, char*, int32_t, void*) {
+        return 0;
+    };
+    std::vector<std::future<int>> calls;
+    calls.push_back(InBackground([&] { return ORVEX_ReconnectToCMS(h, kMinute); }));
+    calls.push_back(InBackground([&] {
+        int32_t nSeq = -1;
+        return ORVEX_GetRealStream(h, nSeq, &live, onMedia, nullptr, kMinute);
+    }));
+    calls.push_back(InBackground([&] {
+        int32_t nSeq = -1;
+        return ORVEX_GetRecordStreamByTime(h, nSeq, &past, onMedia, nullptr, kMinute);
+    }));
+    calls.push_back(InBackground([&] {
+        Get_RealStreamUrl_Info_t url{};
+        CopyText(url.szCameraId, "1000001$1$0$0");
+        return ORVEX_GetRealStreamUrl(h, &url, kMinute);
+    }));
+    calls.push_back(InBackground([&] {
+        Get_TalkStream_Info_t talk{};
+        CopyText(talk.szCameraId, "1000001$1$0$0");
+        int32_t nSeq = -1;
+        return ORVEX_GetTalkStream(h, nSeq, &talk, onMedia, nullptr, kMinute);
+    }));
+    // Loads take turns: one waits for its answer, and the other for that one's turn, unless it comes too
+    // late for the handle.
+    std::vector<std::future<int>> loads;
+    for (int n = 0; n < 2; ++n) {
+        loads.push_back(InBackground([&] {
+            int32_t nLen = 0;
+            return ORVEX_LoadDGroupInfo(h, nLen, kMinute);
+        }));
+    }
+    for (const char* szOperation :
+         {"ReconnectToCMS", "OpenVideo", "StartPlaybackByTime", "GetStreamUrl", "StartTalk"})
+        platform->WaitForRequests(szOperation);
+    platform->WaitForRequests("GetGroup", 2);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ORVEX_Destroy(h), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kMinute / 2));
+    EXPECT_THAT(finished.Items(), UnorderedElementsAre(Args{h, ORVEX_CORE_ERROR_CANCELED},
+                                                       Args{h, ORVEX_CORE_ERROR_CANCELED, 0}));
+    for (auto& call : calls)
+        EXPECT_EQ(call.get(), ORVEX_CORE_ERROR_CANCELED);
+    const std::vector<int> loaded{loads[0].get(), loads[1].get()};
+    EXPECT_THAT(loaded, testing::Contains(ORVEX_CORE_ERROR_CANCELED));
+    EXPECT_THAT(loaded,
+                testing::Each(testing::AnyOf(ORVEX_CORE_ERROR_CANCELED, ORVEX_CORE_ERROR_INVALID_HANDLE)));
 }
 
 TEST_F(Destroy, WaitsForARunningCallback)

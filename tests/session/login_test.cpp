@@ -109,6 +109,7 @@ TEST_F(Login, AnAsynchronousLoginReportsOnceAndARefusedOneNever)
     EXPECT_EQ(ORVEX_AsyncLogin(h, &login, Calls::Record, &calls, kBrief), 0);
     EXPECT_EQ(ORVEX_AsyncLogin(h, &login, nullptr, nullptr, kPatience), 0);
     EXPECT_EQ(ORVEX_AsyncLogin(h, &login, Calls::Record, &calls, kPatience), 0);
+    calls.Wait(2);
     EXPECT_EQ(ORVEX_Destroy(h), 0);
     EXPECT_THAT(calls.Items(), ElementsAre(Args{h, ORVEX_CORE_ERROR_TIMEOUT}, Args{h, 0}));
 }

@@ -75,8 +75,10 @@ Expectation::~Expectation()
 
 int Expectation::Check(int nResult) const
 {
+    // 1035 is what a call gets that is still waiting when its instance is destroyed.
     const bool bCommon = nResult == ORVEX_RET_SUCCESS || nResult == ORVEX_CORE_ERROR_INVALID_HANDLE ||
                          nResult == ORVEX_CORE_ERROR_TIMEOUT || nResult == ORVEX_CORE_ERROR_SYNCFUN_ERROR ||
+                         nResult == ORVEX_CORE_ERROR_CANCELED ||
                          nResult == SERVER_RET_CMS_ERR_NO_CONNECTION || nResult == m_nFailure;
     if (!bCommon && std::find(m_codes.begin(), m_codes.end(), nResult) == m_codes.end())
         ADD_FAILURE_AT(m_szFile, m_nLine)

@@ -229,6 +229,47 @@ TEST_F(Talk, MayBeStoppedButNotDestroyedFromItsCallback)
     EXPECT_THAT(results.Items(), ElementsAre(0, ORVEX_CORE_ERROR_UINIT_FAIL));
 }
 
+// The callback has stopped its own talk and runs on. A stop from another thread must wait for it to return,
+// as the application frees the user pointer once the stop has returned, and then say that nothing was open.
+TEST_F(Talk, AnotherStopWaitsForACallbackThatHasStoppedItsOwnTalk)
+{
+    const struct
+    {
+        std::function<int(int nSeq)> stop;
+        int nNothingOpen;
+    } cases[] = {
+        {[this](int nSeq) { return ORVEX_CloseTalkStreamBySeq(h, nSeq, kPatience); },
+         ORVEX_CORE_ERROR_INVALID_SEQ},
+        {[this](int) { return ORVEX_CloseTalkStreamByCameralId(h, kCamera, kPatience); },
+         ORVEX_CORE_ERROR_SYNCFUN_ERROR},
+    };
+    for (const auto& test : cases) {
+        auto& results = Keep<Inbox<int>>();
+        auto& gate = Keep<Gate>();
+        auto& bReturned = Keep<std::atomic<bool>>();
+        ear.onBlock = [&](int nSeq) {
+            results.Push(test.stop(nSeq));
+            gate.Pass();
+            bReturned = true;
+        };
+        const int nSeq = Start();
+        auto delivering =
+            InBackground([&] { sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "a"); });
+        gate.WaitUntilReached();
+
+        auto stopping = InBackground([&] {
+            const int nRet = test.stop(nSeq);
+            return std::pair<int, bool>(nRet, bReturned.load());
+        });
+        EXPECT_EQ(stopping.wait_for(100ms), std::future_status::timeout) << &test - cases;
+        gate.Open();
+        EXPECT_EQ(stopping.get(), (std::pair<int, bool>(test.nNothingOpen, true))) << &test - cases;
+        EXPECT_THAT(results.Items(), ElementsAre(0));
+        delivering.get();
+        ear.onBlock = nullptr;
+    }
+}
+
 TEST(TalkCallbacks, OfTwoInstancesMayStopEachOther)
 {
     Gate gates[2];
