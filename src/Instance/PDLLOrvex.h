@@ -671,11 +671,17 @@ private:
                       const TvWallStore::ScreenChange& change);
     /// Sends the control with a task text, and gives the request's sequence.
     int SendWallTask(Orvex::tagTvWallControl control, std::string text);
-    int MakeTvWallTask(uint32_t nWallId, TVWallMonitorScheme& scheme);
-    int ClearDecoder(uint32_t nWallId, const char* szDecodeId, const TVWallMonitorScheme& scheme,
-                     int nTimeout);
+    using ScreensChange = std::function<void(TvWallScreens&)>;
+    /// Adds the task of the wall's bound screens to the scheme as `clear` leaves a copy of them, and gives
+    /// that copy; none for a wall that is not stored. The stored screens do not change.
+    std::optional<TvWallScreens> MakeTvWallTask(uint32_t nWallId, const ScreensChange& clear,
+                                                TVWallMonitorScheme& scheme);
+    /// These two send their decoder's part of the scheme, filtered by the decoder's full id, call `sent` once
+    /// the request is out, and wait.
+    int ClearDecoder(uint32_t nWallId, const std::string& decoderId, const TVWallMonitorScheme& scheme,
+                     const std::function<void()>& sent, int nTimeout);
     int ShowSource(const tagTvWallTaskScreenInfo& screen, const Set_TvWall_Screen_Window_Source_t& source,
-                   int nTimeout, const tagQueryTvWallInfo* pQuery);
+                   int nTimeout, const tagQueryTvWallInfo* pQuery, const std::function<void()>& sent);
     tevo::DRef<PDllTvWallTask> m_pTVMatrixTask;
 
     // Extra module and JSON channel
