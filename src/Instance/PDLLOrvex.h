@@ -693,15 +693,20 @@ private:
     // Switch tasks and favorites
     int RequestUserFile(const char* szName); // these two give the request's sequence
     int SendUserFile(const char* szName, const char* szText);
-    /// With bMayBeMissing, the result "not found" counts as an empty file.
-    int FetchSwitch(int nTimeout, bool bMayBeMissing);
-    /// Runs `edit(strText)`, one of the store's edits, on a document that is safe to upload, and uploads it.
+    int FetchSwitch(int nTimeout);
+    /// Takes in the answer to fetch nRequest, under the lock (taken here when the caller does not hold it):
+    /// the fetch's failure, or 0; none when the answer held some other file. With bMayBeMissing, the result
+    /// "not found" counts as an empty file.
+    std::optional<int> AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
+                                   std::string strAccount, std::unique_lock<std::mutex>& lock);
+    /// Fetches the file, runs `edit(strText)`, one of the store's edits, on what it fetched, and uploads
+    /// that.
     template <class Edit>
     int EditSwitch(int nTimeout, Edit edit);
     /// How the store's document stands to the file on the platform.
     struct
     {
-        std::mutex mutex;                   // taken before the document's own
+        std::mutex mutex;                   // taken before the document's own; an edit waits under it
         uint64_t nRequests = 0;             // numbers the fetches and uploads
         uint64_t nDocumentRequest = 0;      // the one whose text the document is
         std::optional<std::string> account; // whose file that is; none before the first fetch
