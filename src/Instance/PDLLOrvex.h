@@ -713,6 +713,13 @@ private:
         bool bReadWhole = false;
     } m_switchFile;
 
+    // Cruises
+    /// Queries the camera's cruises, runs `edit(nQuerySeq, nSaveSeq)`, one of the store's edits, on what the
+    /// query brought, and waits for the save that it sent.
+    int EditCruise(const char* cameraId, int nTimeout, const std::function<int(int, int&)>& edit);
+    /// Held from an edit's query to the sending of its save, so that no other edit comes between the two.
+    std::mutex m_mtxCruiseEdit;
+
     // Checkpoints
     int AwaitViolation(int nSeq, int nTimeout, Traffic_Violation_Info_t& violation);
 };
