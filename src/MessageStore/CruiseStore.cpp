@@ -55,15 +55,11 @@ std::vector<CruiseStore::CruiseInfoEx> CruiseStore::ListOf(const XMLCruiseConfig
     return list;
 }
 
-bool CruiseStore::HasCruiseConfig(const char* szCameraId) const
-{
-    const std::lock_guard lock(m_mtxMapCruise);
-    return m_mapCruise.count(szCameraId) != 0;
-}
-
+// The answers name their camera in a field of the platform's size, so a longer id is found by as much of it.
 CruiseStore::CruiseListEx* CruiseStore::FindCruises(const char* szCameraId)
 {
-    const auto found = m_mapCruise.find(szCameraId);
+    const auto found =
+        m_mapCruise.find(ViewOf(szCameraId).substr(0, sizeof(Orvex::PtzCruiseQueryMsg::cameraId) - 1));
     return found == m_mapCruise.end() ? nullptr : &found->second;
 }
 

@@ -25,7 +25,6 @@ public:
     int QueryCruise(const char* szCameraId, int clientId, Orvex::IORVEXPtz& ptz);
     /// Takes in the text of a query that succeeded.
     void SetCurise(int nSeq, const std::string& strCameraId, const std::string& strXml);
-    bool HasCruiseConfig(const char* szCameraId) const;
 
     /// Edit the document that the answer to query nQuerySeq, or a later one, brought. 0, and nSeq is that of
     /// the request that writes the changed document. Otherwise nothing has changed: 58 for a document that

@@ -231,6 +231,17 @@ TEST_F(Cruise, SimultaneousFirstAddsAllReachTheDevice)
     EXPECT_EQ(OnDevice().size(), adds.size());
 }
 
+TEST_F(Cruise, ACameraIdLongerThanTheAnswersFieldIsFound)
+{
+    const std::string camera(70, 'c');
+    const CruiseInfo_t cruise{1, "Long", 0, nullptr};
+    ASSERT_EQ(ORVEX_AddCruise(h, camera.c_str(), cruise, kPatience), 0);
+    ASSERT_EQ(ORVEX_QueryCruise(h, camera.c_str(), 0, kPatience), 0);
+    int32_t nCount = 0;
+    EXPECT_EQ(ORVEX_GetCruiseCount(h, camera.c_str(), nCount), 0);
+    EXPECT_EQ(nCount, 1);
+}
+
 TEST_F(Cruise, AListThatOutgrewItsReportedCountsIsNotCopied)
 {
     for (const auto& [id, nStops] : {std::pair(3, 0), {2, 1}}) { // one cruise more, one stop more
