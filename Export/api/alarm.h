@@ -6,7 +6,8 @@
 #include "../define/ftp.h"
 
 /// Arms these sources around the clock, in addition to all given since the last ORVEX_DisableAlarm(), also in
-/// calls that failed. 1015 when the arming document cannot be written.
+/// calls that failed after their document was sent. A call whose document cannot be written (1015) or sent
+/// adds no source.
 ORVEX_API int32_t ORVEX_EnableAlarm(int32_t nPDLLHandle, Alarm_Enable_Info_t* pSourceInfo, int32_t nTimeout);
 
 /// The same for whole departments.
@@ -18,7 +19,7 @@ ORVEX_API int32_t ORVEX_EnableAlarmByDepartment(int32_t nPDLLHandle, Alarm_Enabl
 ORVEX_API int32_t ORVEX_EnableAlarmBySchemeFile(int32_t nPDLLHandle, const char* szSchemeFile,
                                                 uint32_t nSchemeFileLen, int32_t nTimeout);
 
-/// Disarms everything, and forgets the gathered sources whatever the result.
+/// Disarms everything, and forgets the gathered sources once the request is sent, whatever its answer.
 ORVEX_API int32_t ORVEX_DisableAlarm(int32_t nPDLLHandle, int32_t nTimeout);
 
 /// Keeps alarms of the nAlarmCount types from the listed channels away from both alarm callbacks. The filter

@@ -37,18 +37,17 @@ ORVEX_API int32_t ORVEX_GetPrePointCountList(int32_t nPDLLHandle, const char* ca
 /// stops than were reported
 ORVEX_API int32_t ORVEX_GetCruiseInfo(int32_t nPDLLHandle, const char* cameraId, CruiseList_t& cruiseList);
 
-/// Adds a cruise, or replaces the one with its id, and writes all of the camera's cruises to the device. If
-/// they were never read they are queried first, within the same time-out. `iNum` is not used: the stops are
-/// numbered from 1. A null `pPrePointList` stands for no stops, whatever `iPrePointCount` says.
-///
-/// Once the request is out, the library's copy keeps the cruise until the next query, whatever the device
-/// answers.
+/// Adds a cruise, or replaces the one with its id, and writes all of the camera's cruises to the device. They
+/// are queried first, within the same time-out, so that the cruises that other clients saved stay; a failed
+/// query is returned and nothing is written. That query also renews the list that ORVEX_GetCruiseInfo()
+/// copies. `iNum` is not used: the stops are numbered from 1. A null `pPrePointList` stands for no stops,
+/// whatever `iPrePointCount` says.
 /// @return 58 while the device's cruises could not be read whole, since writing them back would lose some;
-/// 1011 when they would exceed the device's 7,168 bytes or the request could not be sent. Nothing has changed
-/// in these cases.
+/// 1011 when they would exceed the device's 7,168 bytes, the query's answer was about another camera or a
+/// request could not be sent. Nothing has been written in these cases.
 ORVEX_API int32_t ORVEX_AddCruise(int32_t nPDLLHandle, const char* cameraId,
                                   const CruiseInfo_t& struCruiseInfo, int nTimeout);
 
-/// Deletes a cruise and writes the others to the device, with the results of ORVEX_AddCruise(). For a camera
-/// that was never queried it sends nothing and gives 0.
+/// Deletes a cruise and writes the others to the device, querying them first as ORVEX_AddCruise() does, with
+/// its results.
 ORVEX_API int32_t ORVEX_DeleteCruise(int32_t nPDLLHandle, const char* cameraId, int32_t id, int nTimeout);

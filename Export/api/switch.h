@@ -2,14 +2,16 @@
 /// The user's switch tasks, which the platform keeps as one file.
 ///
 /// An instance works on its own copy of that file. ORVEX_QuerySwitchListEx() fetches the copy, the reading
-/// functions look at it without blocking, and an edit changes it and uploads all of it. For the three edits:
+/// functions look at it without blocking, and an edit fetches the file, changes what it fetched and uploads
+/// all of it. For the three edits:
 ///
-/// - While the instance has no copy of the logged-in user's file, an edit fetches one first, within the same
-///   nTimeout, and returns a failure of that fetch.
+/// - The fetch and the upload share one nTimeout. A failed fetch is returned, and nothing is uploaded.
 /// - While the fetched file could not be read whole, an edit returns 58 and uploads nothing.
-/// - A refused edit changes nothing. An edit whose upload fails stays in the copy, until the next upload
-///   takes it along or the next fetch drops it.
-/// - An edit overwrites what other instances have saved since this one's last fetch.
+/// - A refused edit changes nothing. An edit whose upload fails stays in the copy until the next fetch, which
+///   the next edit makes, drops it.
+/// - An edit keeps what other instances and clients saved before its fetch. The edits of one instance follow
+///   each other; only an edit that another instance or client saves between this edit's fetch and its upload
+///   is overwritten.
 #pragma once
 
 #include "../define/switch.h"

@@ -59,8 +59,8 @@ ORVEX_API int32_t ORVEX_GetTvWallTaskInfoStr(int32_t nPDLLHandle, char* szTaskIn
 ORVEX_API int32_t ORVEX_SetTvWallScreenSplit(int32_t nPDLLHandle, TvWall_Screen_Split_t* pSplitInfo,
                                              int32_t nTimeout);
 
-/// Opens a window on a combined screen and gives its id and z-order. The panes of a split are forgotten, also
-/// when the platform then refuses.
+/// Opens a window on a combined screen and gives its id and z-order. The panes of a split are forgotten once
+/// the request is sent, also when the platform then refuses.
 /// @return ORVEX_CORE_ERROR_OPENWINDOW_FAIL for a screen that is unknown, unbound or has 64 windows;
 /// ORVEX_CORE_ERROR_OPENWINDOW_NOT_BIGSCREEN for one that is not combined.
 ORVEX_API int32_t ORVEX_TvWallScreenOpenWindow(int32_t nPDLLHandle,
@@ -98,8 +98,9 @@ ORVEX_API int32_t ORVEX_CloseTvWallScreenWindowSource(int32_t nPDLLHandle,
 ORVEX_API int32_t ORVEX_SetPipTvWallScreen(int32_t nPDLLHandle, Pip_TvWall_Screen_Info_t* pPipTvWallInfo,
                                            int32_t nScreenId, int32_t nTimeout);
 
-/// Puts a camera into a window that a split or an open has made. After a failure the instance's copy of the
-/// window no longer has this camera, even if it had before.
+/// Puts a camera into a window that a split or an open has made. When the platform refuses or does not
+/// answer, the instance's copy of the window no longer has this camera, even if it had before; a call that
+/// fails before its request is sent leaves the copy as it was.
 /// @return ORVEX_CORE_ERROR_FOUND_FAIL for an unknown wall or window, ORVEX_CORE_ERROR_INVALID_PARAM for an
 /// unknown screen, ORVEX_CORE_ERROR_SERIES for an unknown camera.
 ORVEX_API int32_t ORVEX_SetTvWallScreenWindowSource(int32_t nPDLLHandle,
@@ -119,8 +120,9 @@ ORVEX_API int32_t BindTvWallInfo(int32_t nPDLLHandle, tagQueryTvWallInfo* pQuery
 ORVEX_API int32_t ORVEX_MapTaskToTvWall(int32_t nPDLLHandle, uint32_t nTVWallId, uint32_t nTaskId,
                                         int32_t nTimeout);
 
-/// Clears every screen of a wall, decoder by decoder until one fails. The instance forgets the wall's windows
-/// and cameras either way.
+/// Clears every screen of a wall, decoder by decoder until one fails. Once the first request is sent, the
+/// instance forgets the wall's windows and cameras, whatever the answers; a call that sends nothing because
+/// it fails first leaves them. Each decoder gets its screens, however long its id.
 /// @return ORVEX_CORE_ERROR_SERIES when the wall's layout has not been fetched.
 ORVEX_API int32_t ORVEX_ClearTvWallScreen(int32_t nPDLLHandle, int32_t nTvWallId, int32_t nTimeout);
 
@@ -131,6 +133,6 @@ ORVEX_API int32_t ORVEX_ClearTvWallScreenByDecodeId(int32_t nPDLLHandle, int32_t
 
 /// The same for one screen.
 /// @return ORVEX_CORE_ERROR_INVALID_PARAM for an unknown screen; ORVEX_RET_SERIALIZE_PDU_FAILED when the
-/// request could not be sent.
+/// request could not be sent, which leaves the instance's copy of the screen as it was.
 ORVEX_API int32_t ORVEX_ClearSingleScreen(int32_t nPDLLHandle, uint32_t nTvWallId, uint32_t nScreenId,
                                           int32_t nTimeout);

@@ -688,11 +688,17 @@ private:
                       const TvWallStore::ScreenChange& change);
     /// Sends the control with a task text, and gives the request's sequence.
     int SendWallTask(Orvex::tagTvWallControl control, std::string text);
-    int MakeTvWallTask(uint32_t nWallId, TVWallMonitorScheme& scheme);
-    int ClearDecoder(uint32_t nWallId, const char* szDecodeId, const TVWallMonitorScheme& scheme,
-                     int nTimeout);
+    using ScreensChange = std::function<void(TvWallScreens&)>;
+    /// Adds the task of the wall's bound screens to the scheme as `clear` leaves a copy of them, and gives
+    /// that copy; none for a wall that is not stored. The stored screens do not change.
+    std::optional<TvWallScreens> MakeTvWallTask(uint32_t nWallId, const ScreensChange& clear,
+                                                TVWallMonitorScheme& scheme);
+    /// These two send their decoder's part of the scheme, filtered by the decoder's full id, call `sent` once
+    /// the request is out, and wait.
+    int ClearDecoder(uint32_t nWallId, const std::string& decoderId, const TVWallMonitorScheme& scheme,
+                     const std::function<void()>& sent, int nTimeout);
     int ShowSource(const tagTvWallTaskScreenInfo& screen, const Set_TvWall_Screen_Window_Source_t& source,
-                   int nTimeout, const tagQueryTvWallInfo* pQuery);
+                   int nTimeout, const tagQueryTvWallInfo* pQuery, const std::function<void()>& sent);
     tevo::DRef<PDllTvWallTask> m_pTVMatrixTask;
 
     // Extra module and JSON channel
@@ -704,20 +710,32 @@ private:
     // Switch tasks and favorites
     int RequestUserFile(const char* szName); // these two give the request's sequence
     int SendUserFile(const char* szName, const char* szText);
-    /// With bMayBeMissing, the result "not found" counts as an empty file.
-    int FetchSwitch(int nTimeout, bool bMayBeMissing);
-    /// Runs `edit(strText)`, one of the store's edits, on a document that is safe to upload, and uploads it.
+    int FetchSwitch(int nTimeout);
+    /// Takes in the answer to fetch nRequest, under the lock (taken here when the caller does not hold it):
+    /// the fetch's failure, or 0; none when the answer held some other file. With bMayBeMissing, the result
+    /// "not found" counts as an empty file.
+    std::optional<int> AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
+                                   std::string strAccount, std::unique_lock<std::mutex>& lock);
+    /// Fetches the file, runs `edit(strText)`, one of the store's edits, on what it fetched, and uploads
+    /// that.
     template <class Edit>
     int EditSwitch(int nTimeout, Edit edit);
     /// How the store's document stands to the file on the platform.
     struct
     {
-        std::mutex mutex;                   // taken before the document's own
+        std::mutex mutex;                   // taken before the document's own; an edit waits under it
         uint64_t nRequests = 0;             // numbers the fetches and uploads
         uint64_t nDocumentRequest = 0;      // the one whose text the document is
         std::optional<std::string> account; // whose file that is; none before the first fetch
         bool bReadWhole = false;
     } m_switchFile;
+
+    // Cruises
+    /// Queries the camera's cruises, runs `edit(nQuerySeq, nSaveSeq)`, one of the store's edits, on what the
+    /// query brought, and waits for the save that it sent.
+    int EditCruise(const char* cameraId, int nTimeout, const std::function<int(int, int&)>& edit);
+    /// Held from an edit's query to the sending of its save, so that no other edit comes between the two.
+    std::mutex m_mtxCruiseEdit;
 
     // Checkpoints
     int AwaitViolation(int nSeq, int nTimeout, Traffic_Violation_Info_t& violation);

@@ -61,19 +61,24 @@ Orvex::AlarmQueryInfo PlatformQuery(const Alarm_Query_Info_t& query)
 template <class Sources>
 int CPDLLOrvex::Arm(const Sources& sources, int nTimeout)
 {
+    // The sources join a copy, which the instance keeps once its document is out. The copy shares the entries
+    // of the earlier calls, which are never changed; only new ones are added.
     std::unique_lock lock(m_mtxAlarmMgr);
+    Orvex::AlarmManager armed = m_alarmMgr;
     for (uint32_t i = 0; i < sources.nCount; ++i) {
-        const tevo::DRef<Orvex::AlarmEnable> pEnable = m_alarmMgr.AddAlarmEnable(m_nAlarmId);
+        const tevo::DRef<Orvex::AlarmEnable> pEnable = armed.AddAlarmEnable(m_nAlarmId);
         AddSource(*pEnable, sources.pSources[i]);
         pEnable->m_alarmTypes[sources.pSources[i].nAlarmType] = "";
     }
-    m_alarmMgr.AddAlarmPeriod(m_nAlarmId).m_times.push_back(kWholeDay);
+    armed.AddAlarmPeriod(m_nAlarmId).m_times.push_back(kWholeDay);
 
-    std::optional<std::vector<char>> document = Serialise(m_alarmMgr);
+    std::optional<std::vector<char>> document = Serialise(armed);
     if (!document)
         return ORVEX_CORE_ERROR_PARSE_ALARM_ENABLE_FAIL;
     const int nSeq = m_pSDKAlarm->SetAlarmEnable(document->data(), static_cast<uint32_t>(document->size()));
     document.reset();
+    if (nSeq >= 0)
+        m_alarmMgr = std::move(armed);
     lock.unlock();
     return Await(nSeq, nTimeout);
 }
@@ -96,8 +101,9 @@ int CPDLLOrvex::EnableAlarmBySchemeFile(const char* szSchemeFile, uint32_t nSche
 int CPDLLOrvex::DisableAlarm(int nTimeout)
 {
     std::unique_lock lock(m_mtxAlarmMgr);
-    m_alarmMgr = {};
     const int nSeq = m_pSDKAlarm->NotifySchemeInvalidate(m_nAlarmId, Orvex::kNotifyDisarm);
+    if (nSeq >= 0)
+        m_alarmMgr = {};
     lock.unlock();
     return Await(nSeq, nTimeout);
 }

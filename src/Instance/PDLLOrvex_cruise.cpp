@@ -36,24 +36,31 @@ int CPDLLOrvex::GetCruiseInfo(const char* cameraId, CruiseList_t& cruiseList)
     return m_pMessageQueue->GetCurise(cameraId, cruiseList);
 }
 
+// The device takes only the whole document, so an edit that starts from an older copy would erase the cruises
+// that another client has saved since. Each edit starts from the device's own, queried anew.
+int CPDLLOrvex::EditCruise(const char* cameraId, int nTimeout, const std::function<int(int, int&)>& edit)
+{
+    const tevo::Deadline deadline(nTimeout);
+    std::unique_lock lock(m_mtxCruiseEdit);
+    const int nQuery = m_pMessageQueue->QueryCruise(cameraId, kNoClient, *m_pSDKPtz);
+    if (const int nRet = Await(nQuery, deadline.RemainingMs()); nRet != ORVEX_RET_SUCCESS)
+        return nRet;
+    int nSeq = -1;
+    const int nRet = edit(nQuery, nSeq);
+    lock.unlock();
+    return nRet == ORVEX_RET_SUCCESS ? Await(nSeq, deadline.RemainingMs()) : nRet;
+}
+
 int CPDLLOrvex::AddCruise(const char* cameraId, const CruiseInfo_t& cruise, int nTimeout)
 {
-    // The device takes only the whole document, so adding to an unread one would erase the other cruises.
-    const tevo::Deadline deadline(nTimeout);
-    if (!m_pMessageQueue->HasCruiseConfig(cameraId)) {
-        if (const int nRet = QueryCruise(cameraId, kNoClient, nTimeout); nRet != ORVEX_RET_SUCCESS)
-            return nRet;
-    }
-    int nSeq = -1;
-    const int nRet = m_pMessageQueue->AddCruise(cameraId, cruise, *m_pSDKPtz, nSeq);
-    return nRet == ORVEX_RET_SUCCESS ? Await(nSeq, deadline.RemainingMs()) : nRet;
+    return EditCruise(cameraId, nTimeout, [&](int nQuery, int& nSeq) {
+        return m_pMessageQueue->AddCruise(cameraId, cruise, *m_pSDKPtz, nQuery, nSeq);
+    });
 }
 
 int CPDLLOrvex::DeleteCruise(const char* cameraId, int id, int nTimeout)
 {
-    if (!m_pMessageQueue->HasCruiseConfig(cameraId))
-        return ORVEX_RET_SUCCESS;
-    int nSeq = -1;
-    const int nRet = m_pMessageQueue->DeleteCruise(cameraId, id, *m_pSDKPtz, nSeq);
-    return nRet == ORVEX_RET_SUCCESS ? Await(nSeq, nTimeout) : nRet;
+    return EditCruise(cameraId, nTimeout, [&](int nQuery, int& nSeq) {
+        return m_pMessageQueue->DeleteCruise(cameraId, id, *m_pSDKPtz, nQuery, nSeq);
+    });
 }

@@ -49,24 +49,23 @@ std::string AccountOf(const Orvex::Login_Info_t& login, const SessionStore& sess
 //
 // The platform serves one login's requests in the order in which they were sent. So requests for the file are
 // sent, and numbered, under one lock, and the document only ever moves on to the outcome of a later one: an
-// answer that an edit or another fetch has overtaken is dropped. The lock is not held while anybody waits.
+// answer that an edit or another fetch has overtaken is dropped. A read holds the lock only to send; an edit
+// holds it from its fetch to the sending of its upload, so that no other edit comes between the text that it
+// fetched and the text that it uploads.
 
-int CPDLLOrvex::FetchSwitch(int nTimeout, bool bMayBeMissing)
+std::optional<int> CPDLLOrvex::AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
+                                           std::string strAccount, std::unique_lock<std::mutex>& lock)
 {
-    std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
-    std::unique_lock lock(m_switchFile.mutex);
-    const uint64_t nRequest = ++m_switchFile.nRequests;
-    const int nSeq = RequestUserFile(SwitchStore::STR_SWITCH_XML);
-    lock.unlock();
-
-    const int nRet = Await(nSeq, nTimeout);
     const bool bMissing = bMayBeMissing && nRet == ORVEX_RET_CMS_ERR_NOT_FOUND;
     const std::optional<std::string> text = bMissing ? "" : m_pMessageQueue->TakeSwitchText(nSeq);
     if (nRet != ORVEX_RET_SUCCESS && !bMissing)
         return nRet;
+    if (!text) // the answer held some other file
+        return std::nullopt;
 
-    lock.lock();
-    if (text && nRequest > m_switchFile.nDocumentRequest) {
+    if (!lock)
+        lock.lock();
+    if (nRequest > m_switchFile.nDocumentRequest) {
         if (m_switchFile.account != strAccount)
             m_pMessageQueue->ForgetSwitch();
         m_switchFile.nDocumentRequest = nRequest;
@@ -77,20 +76,32 @@ int CPDLLOrvex::FetchSwitch(int nTimeout, bool bMayBeMissing)
     return ORVEX_RET_SUCCESS;
 }
 
+int CPDLLOrvex::FetchSwitch(int nTimeout)
+{
+    std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
+    std::unique_lock lock(m_switchFile.mutex);
+    const uint64_t nRequest = ++m_switchFile.nRequests;
+    const int nSeq = RequestUserFile(SwitchStore::STR_SWITCH_XML);
+    lock.unlock();
+
+    const int nRet = Await(nSeq, nTimeout);
+    return AdoptSwitch(nRequest, nSeq, nRet, false, std::move(strAccount), lock).value_or(ORVEX_RET_SUCCESS);
+}
+
 template <class Edit>
 int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit)
 {
     const tevo::Deadline deadline(nTimeout);
-    const std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
+    std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
     std::unique_lock lock(m_switchFile.mutex);
-    if (m_switchFile.account != strAccount) {
-        lock.unlock();
-        if (const int nRet = FetchSwitch(deadline.RemainingMs(), true); nRet != ORVEX_RET_SUCCESS)
-            return nRet;
-        lock.lock();
-    }
-    if (m_switchFile.account != strAccount) // the answer held some other file
+    const uint64_t nRequest = ++m_switchFile.nRequests;
+    const int nFetch = RequestUserFile(SwitchStore::STR_SWITCH_XML);
+    const int nFetched = Await(nFetch, deadline.RemainingMs());
+    const std::optional<int> adopted = AdoptSwitch(nRequest, nFetch, nFetched, true, strAccount, lock);
+    if (!adopted)
         return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+    if (*adopted != ORVEX_RET_SUCCESS)
+        return *adopted;
     if (!m_switchFile.bReadWhole)
         return ORVEX_RET_LOAD_XML;
 
@@ -185,7 +196,7 @@ int CPDLLOrvex::QuerySwitchList(int& nSwitchTaskCount, int nTimeout)
 
 int CPDLLOrvex::GetSwitchList(std::map<int, std::string>& mapTaskInfo, int nTimeout)
 {
-    const int nRet = FetchSwitch(nTimeout, false);
+    const int nRet = FetchSwitch(nTimeout);
     if (nRet == ORVEX_RET_SUCCESS)
         m_pMessageQueue->GetTaskList(mapTaskInfo);
     return nRet;

@@ -10,13 +10,21 @@ namespace {
 
 constexpr char kDeclarationLine[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
 
+/// A control and the full id of the decoder that it addresses, which the control holds cut.
+struct DecoderTarget
+{
+    Orvex::tagTvWallControl control;
+    std::string decoderId;
+};
+
 /// The window map knows a screen by its id alone, which another wall may use too. So it is asked only about
 /// a screen that is not among this wall's bound ones.
-std::optional<Orvex::tagTvWallControl> ClearControl(const TvWallStore& store, uint32_t nWallId,
-                                                    uint32_t nScreenId)
+std::optional<DecoderTarget> ClearTarget(const TvWallStore& store, uint32_t nWallId,
+                                         const TvWallScreens& screens, uint32_t nScreenId)
 {
-    if (const auto screen = store.GetTVWallScreenInfoByScreenNo(nWallId, nScreenId))
-        return ScreenControl(Orvex::TVWALL_ONESCREEN_CLEAR, nWallId, *screen);
+    if (const tagTvWallTaskScreenInfo* pScreen = FindById(screens, nScreenId))
+        return DecoderTarget{ScreenControl(Orvex::TVWALL_ONESCREEN_CLEAR, nWallId, *pScreen),
+                             TextOf(pScreen->szDecoderId)};
 
     WndDecoder_Info_t decoder;
     if (store.GetWindDecoderInfo(nScreenId, decoder) != ORVEX_RET_SUCCESS)
@@ -26,7 +34,7 @@ std::optional<Orvex::tagTvWallControl> ClearControl(const TvWallStore& store, ui
     control.screenId = nScreenId;
     control.tvType = bNormal ? 0 : 1;
     control.tvIndex = bNormal ? decoder.nChannelNum : nScreenId;
-    return control;
+    return DecoderTarget{control, decoder.strDecoderId};
 }
 
 } // namespace
@@ -65,65 +73,84 @@ int CPDLLOrvex::MapTaskToTvWall(uint32_t nWallId, uint32_t nTaskId, int nTimeout
     return ORVEX_RET_SUCCESS;
 }
 
-int CPDLLOrvex::MakeTvWallTask(uint32_t nWallId, TVWallMonitorScheme& scheme)
+std::optional<TvWallScreens> CPDLLOrvex::MakeTvWallTask(uint32_t nWallId, const ScreensChange& clear,
+                                                        TVWallMonitorScheme& scheme)
 {
-    const TvWallTaskMap walls = m_pMessageQueue->GetTvWallTaskBindInfo();
+    TvWallTaskMap walls = m_pMessageQueue->GetTvWallTaskBindInfo();
     const auto itWall = walls.find(nWallId);
     if (itWall == walls.end())
-        return ORVEX_CORE_ERROR_FOUND_FAIL;
+        return std::nullopt;
+    clear(itWall->second);
     MakeWholeWallTask(*m_pGroupData, nWallId, itWall->second, scheme);
-    return ORVEX_RET_SUCCESS;
+    return std::move(itWall->second);
 }
 
-// A screen is cleared by a task in which it is empty. So each clear first resets the instance's copy, from
-// which the task is built, and does not undo that when the decoder refuses.
+// A screen is cleared by a task in which it is empty. So each clear builds the task from a cleared copy of
+// the wall's screens, and resets the instance's copy once the task is out; it does not undo that when the
+// decoder refuses. A clear that fails before it sends leaves the instance's copy as it was.
 
-int CPDLLOrvex::ClearDecoder(uint32_t nWallId, const char* szDecodeId, const TVWallMonitorScheme& scheme,
+int CPDLLOrvex::ClearDecoder(uint32_t nWallId, const std::string& decoderId,
+                             const TVWallMonitorScheme& scheme, const std::function<void()>& sent,
                              int nTimeout)
 {
-    const auto control = DecoderControl(Orvex::TVWALL_PLAN_TASK, nWallId, szDecodeId);
-    return Await(SendWallTask(control, scheme.toString(control.matrixId)), nTimeout);
+    const auto control = DecoderControl(Orvex::TVWALL_PLAN_TASK, nWallId, decoderId);
+    const int nSeq = SendWallTask(control, scheme.toString(decoderId.c_str()));
+    if (nSeq >= 0)
+        sent();
+    return Await(nSeq, nTimeout);
 }
 
 int CPDLLOrvex::ClearTvWallScreen(uint32_t nWallId, int nTimeout)
 {
-    m_pMessageQueue->ClearTvWallTaskChannel(nWallId);
     TVWallMonitorScheme scheme;
-    if (MakeTvWallTask(nWallId, scheme) != ORVEX_RET_SUCCESS)
+    if (!MakeTvWallTask(nWallId, TvWallStore::ClearScreens, scheme))
         return ORVEX_CORE_ERROR_SERIES;
+    bool bCleared = false;
+    const auto clear = [&] {
+        if (!std::exchange(bCleared, true))
+            m_pMessageQueue->ClearTvWallTaskChannel(nWallId);
+    };
     for (const char* szId = scheme.firstDecodeId(); szId; szId = scheme.nextDecodeId()) {
-        if (const int nRet = ClearDecoder(nWallId, szId, scheme, nTimeout))
+        if (const int nRet = ClearDecoder(nWallId, szId, scheme, clear, nTimeout))
             return nRet;
     }
+    clear();
     return m_pMessageQueue->ClearWindows(nWallId);
 }
 
 int CPDLLOrvex::ClearTvWallScreenByDecodeId(uint32_t nWallId, const char* szDecodeId, int nTimeout)
 {
-    m_pMessageQueue->ClearTvWallTaskChannelByDecodeId(nWallId, szDecodeId);
     TVWallMonitorScheme scheme;
-    if (MakeTvWallTask(nWallId, scheme) != ORVEX_RET_SUCCESS)
+    const auto clear = [&](TvWallScreens& screens) { TvWallStore::ClearDecoderScreens(screens, szDecodeId); };
+    if (!MakeTvWallTask(nWallId, clear, scheme))
         return ORVEX_CORE_ERROR_SERIES;
     for (const char* szId = scheme.firstDecodeId(); szId; szId = scheme.nextDecodeId()) {
         if (ViewOf(szId) != szDecodeId)
             continue;
-        const int nRet = ClearDecoder(nWallId, szId, scheme, nTimeout);
-        return nRet != ORVEX_RET_SUCCESS ? nRet : m_pMessageQueue->ClearWindowsByDecodeId(nWallId, szId);
+        const int nRet = ClearDecoder(
+            nWallId, szId, scheme,
+            [&] { m_pMessageQueue->ClearTvWallTaskChannelByDecodeId(nWallId, szDecodeId); }, nTimeout);
+        return nRet != ORVEX_RET_SUCCESS ? nRet
+                                         : m_pMessageQueue->ClearWindowsByDecodeId(nWallId, szDecodeId);
     }
     return ORVEX_CORE_ERROR_FOUND_FAIL;
 }
 
 int CPDLLOrvex::ClearSingleScreen(uint32_t nWallId, uint32_t nScreenId, int nTimeout)
 {
-    m_pMessageQueue->ClearSingleScreenTaskChannel(nWallId, nScreenId);
     TVWallMonitorScheme scheme;
-    if (MakeTvWallTask(nWallId, scheme) != ORVEX_RET_SUCCESS)
+    const auto screens = MakeTvWallTask(
+        nWallId, [&](TvWallScreens& cleared) { TvWallStore::ClearScreen(cleared, nScreenId); }, scheme);
+    if (!screens)
         return ORVEX_CORE_ERROR_SERIES;
-    const auto control = ClearControl(*m_pMessageQueue, nWallId, nScreenId);
-    if (!control)
+    const auto target = ClearTarget(*m_pMessageQueue, nWallId, *screens, nScreenId);
+    if (!target)
         return ORVEX_CORE_ERROR_INVALID_PARAM;
-    const int nSeq = SendWallTask(*control, scheme.toString(control->matrixId));
-    return nSeq < 0 ? ORVEX_RET_SERIALIZE_PDU_FAILED : Await(nSeq, nTimeout);
+    const int nSeq = SendWallTask(target->control, scheme.toString(target->decoderId.c_str()));
+    if (nSeq < 0)
+        return ORVEX_RET_SERIALIZE_PDU_FAILED;
+    m_pMessageQueue->ClearSingleScreenTaskChannel(nWallId, nScreenId);
+    return Await(nSeq, nTimeout);
 }
 
 int CPDLLOrvex::SetTvWallScreenWindowSource(const Set_TvWall_Screen_Window_Source_t& source, int nTimeout,
@@ -133,27 +160,38 @@ int CPDLLOrvex::SetTvWallScreenWindowSource(const Set_TvWall_Screen_Window_Sourc
                   "enStreamType:%d,nStayTime:%d",
                   source.nTvWallId, source.nScreenId, source.nWindowId, TextOf(source.szCameraId).c_str(),
                   source.enStreamType, static_cast<int>(source.nStayTime));
-    if (const int nRet = m_pMessageQueue->AddTvWallTaskChannel(source))
+    // The task is built from a copy that has the source; the instance's copy takes it once the task is out.
+    uint32_t nScreens = 0;
+    if (const int nRet = m_pMessageQueue->GetTvWallLayoutScreenCount(source.nTvWallId, nScreens))
         return nRet;
-    const auto screen = m_pMessageQueue->GetTVWallScreenInfoByScreenNo(source.nTvWallId, source.nScreenId);
+    auto screen = m_pMessageQueue->GetTVWallScreenInfoByScreenNo(source.nTvWallId, source.nScreenId);
     if (!screen)
         return ORVEX_CORE_ERROR_INVALID_PARAM;
-    const int nRet = ShowSource(*screen, source, nTimeout, pQuery);
-    if (nRet != ORVEX_RET_SUCCESS)
+    if (!TvWallStore::AddChannel(*screen, source))
+        return ORVEX_CORE_ERROR_FOUND_FAIL;
+    bool bSent = false;
+    const int nRet = ShowSource(*screen, source, nTimeout, pQuery, [&] {
+        bSent = true;
+        m_pMessageQueue->AddTvWallTaskChannel(source);
+    });
+    if (nRet != ORVEX_RET_SUCCESS && bSent)
         m_pMessageQueue->DelTvWallTaskChannel(source);
     return nRet;
 }
 
 int CPDLLOrvex::ShowSource(const tagTvWallTaskScreenInfo& screen,
                            const Set_TvWall_Screen_Window_Source_t& source, int nTimeout,
-                           const tagQueryTvWallInfo* pQuery)
+                           const tagQueryTvWallInfo* pQuery, const std::function<void()>& sent)
 {
     TVWallMonitorScheme scheme;
     if (MakeSignalWindowTask(*m_pGroupData, screen, source, scheme, pQuery) != ORVEX_RET_SUCCESS)
         return ORVEX_CORE_ERROR_SERIES;
     Orvex::tagTvWallControl control = ScreenControl(Orvex::TVWALL_ONESCREEN_SHOW, source.nTvWallId, screen);
     control.subTvIndex = source.nWindowId;
-    return Await(SendWallTask(control, scheme.toString(control.matrixId)), nTimeout);
+    const int nSeq = SendWallTask(control, scheme.toString(TextOf(screen.szDecoderId).c_str()));
+    if (nSeq >= 0)
+        sent();
+    return Await(nSeq, nTimeout);
 }
 
 int CPDLLOrvex::BindTvWallInfo(tagQueryTvWallInfo& query)

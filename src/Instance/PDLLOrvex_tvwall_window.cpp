@@ -148,11 +148,11 @@ int CPDLLOrvex::TvWallScreenOpenWindow(TvWall_Screen_Open_Window_t& open, int nT
         return ORVEX_CORE_ERROR_OPENWINDOW_FAIL;
     if (!screen->bCombine)
         return ORVEX_CORE_ERROR_OPENWINDOW_NOT_BIGSCREEN;
-    if (screen->nMode == SPLIT_MODE) {
+    // A split screen loses its panes to the first window as soon as its request is out, whatever the decoder
+    // answers; a request that is not sent leaves them.
+    const bool bSplit = screen->nMode == SPLIT_MODE;
+    if (bSplit)
         screen->vecSubTv.clear();
-        m_pMessageQueue->ChangeTvWallScreen(open.nTvWallId, open.nScreenId,
-                                            [](auto& stored) { stored.vecSubTv.clear(); });
-    }
     if (screen->vecSubTv.size() >= kMaxWindows)
         return ORVEX_CORE_ERROR_OPENWINDOW_FAIL;
 
@@ -165,9 +165,15 @@ int CPDLLOrvex::TvWallScreenOpenWindow(TvWall_Screen_Open_Window_t& open, int nT
     Orvex::tagTvWallControl control =
         WindowControl(Orvex::TVWALL_WINDOW_OPEN, open.nTvWallId, *screen, window.nId);
     control.scrPos = PositionOf(open);
-    const int nRet = ControlScreen(control, nTimeout, [&](auto& stored) {
-        stored.vecSubTv.push_back(window);
-        stored.nMode = OPENWND_MODE;
+    const int nSeq = m_pSDKTvWall->MapToTvWall(control);
+    if (bSplit && nSeq >= 0)
+        m_pMessageQueue->ChangeTvWallScreen(open.nTvWallId, open.nScreenId,
+                                            [](auto& stored) { stored.vecSubTv.clear(); });
+    const int nRet = Await(nSeq, nTimeout, [&](int) {
+        m_pMessageQueue->ChangeTvWallScreen(open.nTvWallId, open.nScreenId, [&](auto& stored) {
+            stored.vecSubTv.push_back(window);
+            stored.nMode = OPENWND_MODE;
+        });
     });
     if (nRet == ORVEX_RET_SUCCESS) {
         open.nWindowId = window.nId;

@@ -36,8 +36,10 @@ void CruiseStore::SetCurise(int nSeq, const std::string& strCameraId, const std:
     CruiseListEx& cruises = m_mapCruise[strCameraId];
     cruises.vecCruiseInfo = std::move(list);
     // An answer that a save has overtaken lacks that edit, and the next save would undo it on the device.
-    if (!SentBefore(nSeq, cruises.nLastSaveSeq))
+    if (!SentBefore(nSeq, cruises.nLastSaveSeq)) {
         cruises.pXmlCruiseConfig = bWhole ? std::move(pConfig) : nullptr;
+        cruises.nDocumentSeq = nSeq;
+    }
 }
 
 std::vector<CruiseStore::CruiseInfoEx> CruiseStore::ListOf(const XMLCruiseConfig& config)
@@ -53,20 +55,16 @@ std::vector<CruiseStore::CruiseInfoEx> CruiseStore::ListOf(const XMLCruiseConfig
     return list;
 }
 
-bool CruiseStore::HasCruiseConfig(const char* szCameraId) const
-{
-    const std::lock_guard lock(m_mtxMapCruise);
-    return m_mapCruise.count(szCameraId) != 0;
-}
-
+// The answers name their camera in a field of the platform's size, so a longer id is found by as much of it.
 CruiseStore::CruiseListEx* CruiseStore::FindCruises(const char* szCameraId)
 {
-    const auto found = m_mapCruise.find(szCameraId);
+    const auto found =
+        m_mapCruise.find(ViewOf(szCameraId).substr(0, sizeof(Orvex::PtzCruiseQueryMsg::cameraId) - 1));
     return found == m_mapCruise.end() ? nullptr : &found->second;
 }
 
 int CruiseStore::AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz,
-                           int& nSeq)
+                           int nQuerySeq, int& nSeq)
 {
     const auto add = [&](XMLCruiseConfig& config) {
         config.delCruise(cruise.iCruiseId);
@@ -74,24 +72,26 @@ int CruiseStore::AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, O
         for (int i = 0; cruise.pPrePointList && i < cruise.iPrePointCount; ++i)
             pCruise->addPrePoint(cruise.pPrePointList[i].iPrePointId, cruise.pPrePointList[i].iStayTime);
     };
-    return SaveCruise(szCameraId, add, ptz, nSeq);
+    return SaveCruise(szCameraId, add, ptz, nQuerySeq, nSeq);
 }
 
-int CruiseStore::DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int& nSeq)
+int CruiseStore::DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int nQuerySeq, int& nSeq)
 {
     return SaveCruise(
-        szCameraId, [id](XMLCruiseConfig& config) { config.delCruise(id); }, ptz, nSeq);
+        szCameraId, [id](XMLCruiseConfig& config) { config.delCruise(id); }, ptz, nQuerySeq, nSeq);
 }
 
 // The edit is made on a copy, which replaces the document only once the request is out.
 int CruiseStore::SaveCruise(const char* szCameraId, const std::function<void(XMLCruiseConfig&)>& edit,
-                            Orvex::IORVEXPtz& ptz, int& nSeq)
+                            Orvex::IORVEXPtz& ptz, int nQuerySeq, int& nSeq)
 {
     const std::lock_guard sending(m_mtxSendCruise);
     std::unique_lock lock(m_mtxMapCruise);
     CruiseListEx* pCruises = FindCruises(szCameraId); // stays valid: no entry is ever removed
     if (!pCruises)
         return ORVEX_CORE_ERROR_FOUND_FAIL;
+    if (SentBefore(pCruises->nDocumentSeq, nQuerySeq)) // the answer was about another camera
+        return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
     if (!pCruises->pXmlCruiseConfig)
         return ORVEX_RET_LOAD_XML;
     const std::shared_ptr<XMLCruiseConfig> pEdited = pCruises->pXmlCruiseConfig->clone();
@@ -108,7 +108,7 @@ int CruiseStore::SaveCruise(const char* szCameraId, const std::function<void(XML
 
     lock.lock();
     pCruises->pXmlCruiseConfig = pEdited;
-    pCruises->nLastSaveSeq = nSeq;
+    pCruises->nLastSaveSeq = pCruises->nDocumentSeq = nSeq;
     return ORVEX_RET_SUCCESS;
 }
 

@@ -25,13 +25,14 @@ public:
     int QueryCruise(const char* szCameraId, int clientId, Orvex::IORVEXPtz& ptz);
     /// Takes in the text of a query that succeeded.
     void SetCurise(int nSeq, const std::string& strCameraId, const std::string& strXml);
-    bool HasCruiseConfig(const char* szCameraId) const;
 
-    /// 0, and nSeq is that of the request that writes the changed document. Otherwise nothing has changed: 58
-    /// for a document that was not read whole, 1013 without one, 1011 when it is too long or the request was
-    /// refused.
-    int AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz, int& nSeq);
-    int DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int& nSeq);
+    /// Edit the document that the answer to query nQuerySeq, or a later one, brought. 0, and nSeq is that of
+    /// the request that writes the changed document. Otherwise nothing has changed: 58 for a document that
+    /// was not read whole, 1013 without one, 1011 when the query's answer was about another camera, when the
+    /// text is too long or the request was refused.
+    int AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz, int nQuerySeq,
+                  int& nSeq);
+    int DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int nQuerySeq, int& nSeq);
 
     // The counts that the first two report are remembered as the sizes of the arrays that the third fills.
     void GetCruiseCount(const char* szCameraId, int& iCruiseCount);
@@ -52,6 +53,8 @@ private:
         /// Never changed, only replaced. Null while the device's text could not be read whole.
         std::shared_ptr<const XMLCruiseConfig> pXmlCruiseConfig;
         int nLastSaveSeq = 0;
+        /// Of the query or save whose document this is.
+        int nDocumentSeq = 0;
 
         std::optional<size_t> nReportedCruises;
         std::vector<size_t> vecReportedPoints;
@@ -64,7 +67,7 @@ private:
     /// With m_mtxMapCruise held. Null for a camera that was never read.
     CruiseListEx* FindCruises(const char* szCameraId);
     int SaveCruise(const char* szCameraId, const std::function<void(XMLCruiseConfig&)>& edit,
-                   Orvex::IORVEXPtz& ptz, int& nSeq);
+                   Orvex::IORVEXPtz& ptz, int nQuerySeq, int& nSeq);
 
     /// Held while a query or a save is sent, so that each edit builds on the one before and the sequences
     /// tell the order in which the device saw them. The intake never takes it, and so never waits for a send.

@@ -250,30 +250,34 @@ int TvWallStore::ChangeTvWallScreen(uint32_t nWallId, uint32_t nScreenId, const 
     return ORVEX_RET_SUCCESS;
 }
 
-int TvWallStore::ChangeTvWallScreens(uint32_t nWallId, const ScreenChange& change)
+int TvWallStore::ChangeTvWallScreens(uint32_t nWallId, const std::function<void(TvWallScreens&)>& change)
 {
     const tevo::DMutexGuard guard(m_mtxTvWallTaskInfo);
     const auto itWall = m_mapTvWallTaskBindInfo.find(nWallId);
     if (itWall == m_mapTvWallTaskBindInfo.end())
         return ORVEX_CORE_ERROR_FOUND_FAIL;
-    for (tagTvWallTaskScreenInfo& screen : itWall->second)
-        change(screen);
+    change(itWall->second);
     return ORVEX_RET_SUCCESS;
+}
+
+bool TvWallStore::AddChannel(tagTvWallTaskScreenInfo& screen, const Set_TvWall_Screen_Window_Source_t& source)
+{
+    tagTvWallTaskSubTvInfo* pWindow = FindById(screen.vecSubTv, source.nWindowId);
+    if (!pWindow)
+        return false;
+    const tagTvWallTaskChannelInfo channel = ChannelOf(source);
+    if (const auto it = FindCamera(pWindow->vecChannel, channel); it != pWindow->vecChannel.end())
+        *it = channel;
+    else
+        pWindow->vecChannel.push_back(channel);
+    return true;
 }
 
 int TvWallStore::AddTvWallTaskChannel(const Set_TvWall_Screen_Window_Source_t& source)
 {
-    const tagTvWallTaskChannelInfo channel = ChannelOf(source);
     bool bNoWindow = false;
-    const int nRet = ChangeTvWallScreen(source.nTvWallId, source.nScreenId, [&](auto& screen) {
-        tagTvWallTaskSubTvInfo* pWindow = FindById(screen.vecSubTv, source.nWindowId);
-        if (!pWindow)
-            bNoWindow = true;
-        else if (const auto it = FindCamera(pWindow->vecChannel, channel); it != pWindow->vecChannel.end())
-            *it = channel;
-        else
-            pWindow->vecChannel.push_back(channel);
-    });
+    const int nRet = ChangeTvWallScreen(source.nTvWallId, source.nScreenId,
+                                        [&](auto& screen) { bNoWindow = !AddChannel(screen, source); });
     return bNoWindow ? ORVEX_CORE_ERROR_FOUND_FAIL : nRet;
 }
 
@@ -289,35 +293,58 @@ int TvWallStore::DelTvWallTaskChannel(const Set_TvWall_Screen_Window_Source_t& s
     });
 }
 
+void TvWallStore::ClearScreens(TvWallScreens& screens)
+{
+    for (tagTvWallTaskScreenInfo& screen : screens)
+        ResetToOneWindow(screen, 0);
+}
+
+void TvWallStore::ClearDecoderScreens(TvWallScreens& screens, std::string_view decodeId)
+{
+    for (tagTvWallTaskScreenInfo& screen : screens) {
+        if (ViewOf(screen.szDecoderId) == decodeId)
+            ResetToOneWindow(screen, 100);
+    }
+}
+
+void TvWallStore::ClearScreen(TvWallScreens& screens, uint32_t nScreenId)
+{
+    if (tagTvWallTaskScreenInfo* pScreen = FindById(screens, nScreenId))
+        ResetScreen(*pScreen);
+}
+
 int TvWallStore::ClearTvWallTaskChannel(uint32_t nWallId)
 {
-    return ChangeTvWallScreens(nWallId, [](auto& screen) { ResetToOneWindow(screen, 0); });
+    return ChangeTvWallScreens(nWallId, ClearScreens);
 }
 
 int TvWallStore::ClearTvWallTaskChannelByDecodeId(uint32_t nWallId, std::string_view decodeId)
 {
-    return ChangeTvWallScreens(nWallId, [&](auto& screen) {
-        if (ViewOf(screen.szDecoderId) == decodeId)
-            ResetToOneWindow(screen, 100);
-    });
+    return ChangeTvWallScreens(nWallId,
+                               [&](TvWallScreens& screens) { ClearDecoderScreens(screens, decodeId); });
 }
 
 int TvWallStore::ClearSingleScreenTaskChannel(uint32_t nWallId, uint32_t nScreenId)
 {
-    return ChangeTvWallScreen(nWallId, nScreenId, ResetScreen);
+    return ChangeTvWallScreens(nWallId, [&](TvWallScreens& screens) { ClearScreen(screens, nScreenId); });
 }
 
 int TvWallStore::ClearWindows(uint32_t nWallId)
 {
-    ChangeTvWallScreens(nWallId, [](auto& screen) { screen.vecSubTv.clear(); });
+    ChangeTvWallScreens(nWallId, [](TvWallScreens& screens) {
+        for (tagTvWallTaskScreenInfo& screen : screens)
+            screen.vecSubTv.clear();
+    });
     return ORVEX_RET_SUCCESS;
 }
 
 int TvWallStore::ClearWindowsByDecodeId(uint32_t nWallId, std::string_view decodeId)
 {
-    ChangeTvWallScreens(nWallId, [&](auto& screen) {
-        if (ViewOf(screen.szDecoderId) == decodeId)
-            screen.vecSubTv.clear();
+    ChangeTvWallScreens(nWallId, [&](TvWallScreens& screens) {
+        for (tagTvWallTaskScreenInfo& screen : screens) {
+            if (ViewOf(screen.szDecoderId) == decodeId)
+                screen.vecSubTv.clear();
+        }
     });
     return ORVEX_RET_SUCCESS;
 }

@@ -59,12 +59,19 @@ public:
     int ChangeTvWallScreen(uint32_t nWallId, uint32_t nScreenId, const ScreenChange& change);
     /// A camera that the window shows already takes the new settings. Fails for a window that is not there.
     int AddTvWallTaskChannel(const Set_TvWall_Screen_Window_Source_t& source);
+    /// The same on a copy of the screen; false for a window that is not there.
+    static bool AddChannel(tagTvWallTaskScreenInfo& screen, const Set_TvWall_Screen_Window_Source_t& source);
     int DelTvWallTaskChannel(const Set_TvWall_Screen_Window_Source_t& source);
     /// Leave each screen with one empty window: of no size, or for one decoder's screens filling them.
     int ClearTvWallTaskChannel(uint32_t nWallId);
     int ClearTvWallTaskChannelByDecodeId(uint32_t nWallId, std::string_view decodeId);
     /// Leaves the screen without windows.
     int ClearSingleScreenTaskChannel(uint32_t nWallId, uint32_t nScreenId);
+    /// The same three on a copy of a wall's bound screens, from which a clear builds its task before it
+    /// changes anything here.
+    static void ClearScreens(TvWallScreens& screens);
+    static void ClearDecoderScreens(TvWallScreens& screens, std::string_view decodeId);
+    static void ClearScreen(TvWallScreens& screens, uint32_t nScreenId);
     /// Leave each screen without windows, in the mode that it has; 0 for any wall.
     int ClearWindows(uint32_t nWallId);
     int ClearWindowsByDecodeId(uint32_t nWallId, std::string_view decodeId);
@@ -82,7 +89,7 @@ private:
         uint32_t nScreens;
     };
 
-    int ChangeTvWallScreens(uint32_t nWallId, const ScreenChange& change);
+    int ChangeTvWallScreens(uint32_t nWallId, const std::function<void(TvWallScreens&)>& change);
 
     mutable tevo::DMutex m_mtxTvWallInfo;
     TvWallVec m_vecTvWallInfo;

@@ -28,8 +28,12 @@ void PointAttributes(Point& point, Visit&& attribute)
 
 int XMLCruiseConfig::fromStream(const char* text)
 {
+    if (!text)
+        return FailInvalidParam();
     TiXmlDocument doc;
-    return ParseXml(doc, ViewOf(text)) ? parseXmlInside(doc) : FailInvalidParam();
+    return ParseXml(doc, text)
+               ? parseXmlInside(doc)
+               : _errorMsg.Fail(XML_ERROR_FAILED, "Document Parse Data Failed, Maybe Invalid XML Format");
 }
 
 int XMLCruiseConfig::loadFile(const char* filename)

@@ -6,6 +6,7 @@ using namespace Orvex;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -68,6 +69,18 @@ TEST_F(Arming, SourcesAccumulateUntilTheDisarming)
     EXPECT_EQ(LastArgs("NotifySchemeInvalidate"), (Args{0, 7}));
     ASSERT_EQ(Arm({{"c", 0, -1, kMotion}}), 0);
     EXPECT_EQ(SentCounts(), (Args{1, 1}));
+}
+
+TEST_F(Arming, ARequestThatIsNotSentChangesNoSource)
+{
+    ASSERT_EQ(Arm({{"a", 0, -1, kMotion}}), 0);
+    platform->Script("SetAlarmEnable", sim::Refuse());
+    EXPECT_EQ(Arm({{"b", 0, -1, kMotion}}), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    platform->Script("NotifySchemeInvalidate", sim::Refuse());
+    EXPECT_EQ(ORVEX_DisableAlarm(h, kPatience), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    ASSERT_EQ(Arm({}), 0);
+    EXPECT_EQ(SentCounts(), (Args{1, 2}));
+    EXPECT_THAT(SentText(), Not(HasSubstr(R"(<Device id="b")")));
 }
 
 TEST_F(Arming, ADocumentBeyondTheUsualBufferIsSentWhole)

@@ -19,7 +19,7 @@ class Cruise : public LoggedInTest
 {
 protected:
     int Query() { return ORVEX_QueryCruise(h, kCamera, 0, kPatience); }
-    int Delete(int id) { return ORVEX_DeleteCruise(h, kCamera, id, kPatience); }
+    int Delete(int id, int nTimeout = kPatience) { return ORVEX_DeleteCruise(h, kCamera, id, nTimeout); }
 
     /// Stop i, from 1, goes to preset 10 + i for 5 seconds.
     int Add(int id, const std::string& name, int nStops, int nTimeout = kPatience)
@@ -32,10 +32,20 @@ protected:
         return ORVEX_AddCruise(h, kCamera, cruise, nTimeout);
     }
 
-    void NextQueryFinds(const std::string& xml)
+    /// As if another client had saved these cruises.
+    void NextQueryFinds(const std::string& xml, int nQueries = 1)
     {
-        platform->Script("QueryCruise", sim::AnswerWith<Orvex::PtzCruiseQueryMsg>(
-                                            [xml](auto& answer) { CopyText(answer._xml, xml); }));
+        platform->Script("QueryCruise", sim::AnswerWith<Orvex::PtzCruiseQueryMsg>([xml](auto& answer) {
+                             CopyText(answer._xml, xml);
+                         }),
+                         nQueries);
+    }
+
+    /// Has the device keep these cruises, through an edit that changes nothing.
+    void Store(const std::string& xml)
+    {
+        NextQueryFinds(xml);
+        ASSERT_EQ(Delete(99), 0);
     }
 
     void Load(const std::string& xml)
@@ -88,14 +98,15 @@ protected:
 
 TEST_F(Cruise, EditsReachTheDeviceAndShowAfterTheNextQuery)
 {
-    Load(kTwoCruises);
+    Store(kTwoCruises);
     ASSERT_EQ(Add(1, std::string(40, 'n'), 2), 0);
     ASSERT_EQ(Add(3, "<&\">", 0), 0);
     ASSERT_EQ(Delete(2), 0);
     const Args saved = LastArgs(kSave);
     EXPECT_EQ(saved[2], saved[1].text.size());
-    EXPECT_THAT(Listed(), ElementsAre(kFirst, kSecond));
-    EXPECT_THAT(OnDevice(), ElementsAre("1 " + std::string(31, 'n') + " 1:11:5 2:12:5", "3 <&\">"));
+    const std::string first = "1 " + std::string(31, 'n') + " 1:11:5 2:12:5";
+    EXPECT_THAT(Listed(), ElementsAre(kSecond, first, "3 <&\">")) << "as the delete's own query found them";
+    EXPECT_THAT(OnDevice(), ElementsAre(first, "3 <&\">"));
 
     EXPECT_EQ(ORVEX_PtzCruiseOperation(h, kCamera, 3, 1, kPatience), 0);
     EXPECT_EQ(LastArgs("PtzCruiseOperation"), (Args{kCamera, 3, 1}));
@@ -103,7 +114,7 @@ TEST_F(Cruise, EditsReachTheDeviceAndShowAfterTheNextQuery)
     EXPECT_EQ(LastArgs("QueryCruise"), (Args{kCamera, 7}));
 }
 
-TEST_F(Cruise, ACameraThatWasNeverReadHasNothingToListOrDelete)
+TEST_F(Cruise, ACameraThatWasNeverReadHasNothingToListAndADeleteReadsItFirst)
 {
     platform->Script("QueryCruise", sim::Fail(SERVER_RET_DMS_ERR_PTZ_FAILED));
     EXPECT_EQ(Query(), SERVER_RET_DMS_ERR_PTZ_FAILED);
@@ -113,8 +124,9 @@ TEST_F(Cruise, ACameraThatWasNeverReadHasNothingToListOrDelete)
     EXPECT_EQ(ORVEX_GetPrePointCountList(h, kCamera, &nCount, 1), -1);
     EXPECT_EQ(nCount, 42);
     EXPECT_EQ(ORVEX_GetCruiseInfo(h, kCamera, m_list), -1);
+    NextQueryFinds(kTwoCruises);
     EXPECT_EQ(Delete(1), 0);
-    EXPECT_EQ(Count(kSave), 0U);
+    EXPECT_THAT(OnDevice(), ElementsAre(kSecond));
 
     for (const int nBadCount : {0, -1})
         EXPECT_EQ(ORVEX_GetPrePointCountList(h, kCamera, &nCount, nBadCount), ORVEX_CORE_ERROR_INVALID_PARAM);
@@ -122,30 +134,45 @@ TEST_F(Cruise, ACameraThatWasNeverReadHasNothingToListOrDelete)
     EXPECT_EQ(ORVEX_AddCruise(h, nullptr, {}, kPatience), ORVEX_CORE_ERROR_INVALID_PARAM);
 }
 
-TEST_F(Cruise, TheFirstAddReadsTheDevicesCruisesOrFailsWithThatQuery)
+TEST_F(Cruise, EveryEditReadsTheDevicesCruisesFirstOrFailsWithThatQuery)
 {
-    platform->Script("QueryCruise", sim::Fail(SERVER_RET_DMS_ERR_PTZ_FAILED));
-    EXPECT_EQ(Add(3, "New", 0), SERVER_RET_DMS_ERR_PTZ_FAILED);
-    platform->Script("QueryCruise", sim::Refuse());
-    EXPECT_EQ(Add(3, "New", 0, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+    const auto expectRefused = [&](int nOtherCamera) {
+        platform->Script("QueryCruise", sim::Fail(SERVER_RET_DMS_ERR_PTZ_FAILED));
+        EXPECT_EQ(Add(3, "New", 0), SERVER_RET_DMS_ERR_PTZ_FAILED);
+        platform->Script("QueryCruise", sim::Refuse());
+        EXPECT_EQ(Delete(1), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+        platform->Script("QueryCruise", sim::StaySilent());
+        EXPECT_EQ(Add(3, "New", 0, 0), ORVEX_CORE_ERROR_TIMEOUT);
+        platform->Script("QueryCruise", sim::AnswerWith<Orvex::PtzCruiseQueryMsg>(
+                                            [](auto& answer) { CopyText(answer.cameraId, "other"); }));
+        EXPECT_EQ(Delete(1), nOtherCamera);
+    };
+    expectRefused(ORVEX_CORE_ERROR_FOUND_FAIL);
     EXPECT_EQ(Count(kSave), 0U);
 
     NextQueryFinds(kTwoCruises);
     ASSERT_EQ(Add(3, "New", 0), 0);
+    expectRefused(ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    EXPECT_EQ(Count(kSave), 1U);
+
+    NextQueryFinds(std::string(kTwoCruises).insert(14, R"(<Cruise id="5" name="Theirs" pointId="0"/>)"));
     ASSERT_EQ(Add(4, "Next", 0), 0);
-    EXPECT_EQ(Count("QueryCruise"), 3U);
-    EXPECT_THAT(OnDevice(), ElementsAre(kFirst, kSecond, "3 New", "4 Next"));
+    EXPECT_THAT(OnDevice(), ElementsAre("5 Theirs", kFirst, kSecond, "4 Next"));
+    NextQueryFinds(R"(<CruiseConfig><Cruise id="6" name="Later" pointId="0"/></CruiseConfig>)");
+    ASSERT_EQ(Delete(4), 0);
+    EXPECT_THAT(OnDevice(), ElementsAre("6 Later"));
 }
 
 TEST_F(Cruise, AFailedQueryAndRefusedEditsChangeNothing)
 {
-    Load(kTwoCruises);
+    Store(kTwoCruises);
+    ASSERT_EQ(Query(), 0);
     platform->Script("QueryCruise", sim::Fail(SERVER_RET_DMS_ERR_PTZ_FAILED));
     EXPECT_EQ(Query(), SERVER_RET_DMS_ERR_PTZ_FAILED);
     EXPECT_THAT(Listed(), ElementsAre(kFirst, kSecond));
 
     EXPECT_EQ(Add(2, "Too long", 200), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
-    EXPECT_EQ(Count(kSave), 0U);
+    EXPECT_EQ(Count(kSave), 1U);
     platform->Script(kSave, sim::Refuse(), 2);
     EXPECT_EQ(Add(1, "Refused", 1), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
     EXPECT_EQ(Delete(2), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
@@ -154,13 +181,13 @@ TEST_F(Cruise, AFailedQueryAndRefusedEditsChangeNothing)
     EXPECT_THAT(OnDevice(), ElementsAre(kFirst, kSecond));
 }
 
-TEST_F(Cruise, AnEditThatWasSentStaysWhateverTheAnswer)
+TEST_F(Cruise, TheNextEditStartsFromWhatTheDeviceKeptAfterAFailedSave)
 {
     platform->Script(kSave, sim::Fail(SERVER_RET_DMS_ERR_PTZ_FAILED));
     EXPECT_EQ(Add(1, "Failed", 0), SERVER_RET_DMS_ERR_PTZ_FAILED);
     platform->Script(kSave, sim::AnswerEarly());
     EXPECT_EQ(Add(2, "Next", 0), 0);
-    EXPECT_THAT(OnDevice(), ElementsAre("1 Failed", "2 Next"));
+    EXPECT_THAT(OnDevice(), ElementsAre("2 Next"));
 }
 
 TEST_F(Cruise, ATextThatWasNotReadWholeIsNotWrittenBack)
@@ -169,15 +196,13 @@ TEST_F(Cruise, ATextThatWasNotReadWholeIsNotWrittenBack)
     for (const std::string& xml :
          {good, std::string("<Other/>"), good + R"(<Cruise id="3" name="x"/></CruiseConfig>)"}) {
         SCOPED_TRACE(xml);
-        Load(kTwoCruises);
-        Load(xml);
+        NextQueryFinds(xml, 2);
         EXPECT_EQ(Add(5, "New", 1), ORVEX_RET_LOAD_XML);
         EXPECT_EQ(Delete(2), ORVEX_RET_LOAD_XML);
     }
     EXPECT_EQ(Count(kSave), 0U);
     EXPECT_THAT(Listed(), ElementsAre(kSecond));
 
-    Load("");
     EXPECT_EQ(Add(5, "New", 0), 0);
     EXPECT_THAT(OnDevice(), ElementsAre("5 New"));
 }
@@ -206,10 +231,22 @@ TEST_F(Cruise, SimultaneousFirstAddsAllReachTheDevice)
     EXPECT_EQ(OnDevice().size(), adds.size());
 }
 
+TEST_F(Cruise, ACameraIdLongerThanTheAnswersFieldIsFound)
+{
+    const std::string camera(70, 'c');
+    const CruiseInfo_t cruise{1, "Long", 0, nullptr};
+    ASSERT_EQ(ORVEX_AddCruise(h, camera.c_str(), cruise, kPatience), 0);
+    ASSERT_EQ(ORVEX_QueryCruise(h, camera.c_str(), 0, kPatience), 0);
+    int32_t nCount = 0;
+    EXPECT_EQ(ORVEX_GetCruiseCount(h, camera.c_str(), nCount), 0);
+    EXPECT_EQ(nCount, 1);
+}
+
 TEST_F(Cruise, AListThatOutgrewItsReportedCountsIsNotCopied)
 {
     for (const auto& [id, nStops] : {std::pair(3, 0), {2, 1}}) { // one cruise more, one stop more
-        Load(kTwoCruises);
+        Store(kTwoCruises);
+        ASSERT_EQ(Query(), 0);
         Allocate();
         ASSERT_EQ(Add(id, "Grown", nStops), 0);
         ASSERT_EQ(Query(), 0);

@@ -44,8 +44,9 @@ TEST(CruiseDocument, EachFaultHasItsCodeAndKeepsWhatWasReadBeforeIt)
         std::vector<uint32_t> ids;
     } cases[] = {
         {nullptr, XML_ERROR_INVALID_PARAM, {7}},
-        {"", XML_ERROR_INVALID_PARAM, {7}},
-        {deep.c_str(), XML_ERROR_INVALID_PARAM, {7}},
+        {"", XML_ERROR_FAILED, {7}},
+        {"<CruiseConfig>", XML_ERROR_FAILED, {7}},
+        {deep.c_str(), XML_ERROR_FAILED, {7}},
         {"<Other/>", XML_ERROR_NO_ROOT, {}},
         {"<CruiseConfig/>", XML_RESULT_OK, {}},
         {"<CruiseConfig><Cruise id='1' name='' pointId='0'/><Cruise id='2' name=''/></CruiseConfig>",

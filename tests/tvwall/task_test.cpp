@@ -126,11 +126,50 @@ TEST_F(WallTasks, ClearingSendsOneEmptyWindowAndThenForgetsIt)
     EXPECT_EQ(Stored(kNormal, "SubTv/@width"), "0");
     EXPECT_EQ(ORVEX_ClearTvWallScreen(h, kWall, kPatience), 0);
     EXPECT_EQ(Stored(kNormal, "SubTv/@width"), "");
+}
 
+TEST_F(WallTasks, WhatIsNotSentLeavesTheCopyAsItWas)
+{
     ASSERT_EQ(Split(kNormal, 4), 0);
-    platform->Script("MapToTvWall", sim::Refuse());
-    EXPECT_EQ(ORVEX_ClearSingleScreen(h, kWall, kNormal, kPatience), ORVEX_RET_SERIALIZE_PDU_FAILED);
-    EXPECT_EQ(Stored(kNormal, "SubTv/@id"), "");
+    ASSERT_EQ(Show(kNormal, 0), 0);
+    ASSERT_EQ(Split(kCombined, 4), 0);
+    const std::pair<const char*, std::function<int()>> calls[] = {
+        {"decoder", [&] { return ORVEX_ClearTvWallScreenByDecodeId(h, kWall, "A", kPatience); }},
+        {"wall", [&] { return ORVEX_ClearTvWallScreen(h, kWall, kPatience); }},
+        {"screen", [&] { return ORVEX_ClearSingleScreen(h, kWall, kNormal, kPatience); }},
+        {"source", [&] { return Show(kNormal, 0, kCamera, ORVEX_CORE_STREAMTYPE_THIRD); }},
+        {"window", [&] { return Open(kCombined); }},
+    };
+    for (const auto& [szWhat, call] : calls) {
+        platform->Script("MapToTvWall", sim::Refuse());
+        EXPECT_NE(call(), 0) << szWhat;
+        EXPECT_EQ(Stored(kNormal, "SubTv/@id"), "0 1 2 3") << szWhat;
+        EXPECT_EQ(Stored(kNormal, "SubTv/Channel/@subStream"), "2") << szWhat;
+        EXPECT_EQ(Stored(kCombined, "SubTv/@id"), "0 1 2 3") << szWhat;
+    }
+
+    const size_t nSent = Count("MapToTvWall");
+    EXPECT_EQ(ORVEX_ClearTvWallScreenByDecodeId(h, kWall, "", kPatience), ORVEX_CORE_ERROR_FOUND_FAIL);
+    EXPECT_EQ(Count("MapToTvWall"), nSent);
+}
+
+TEST_F(WallTasks, ADecoderIdLongerThanTheControlsFieldKeepsItsScreens)
+{
+    const std::string decoder(40, 'D');
+    ASSERT_EQ(FetchLayout(6, "<tvwall id='6'><screen id='1' type='2' code='" + decoder +
+                                 "' deviceType='1' seq='1'/><screen id='2' type='4' code='" + decoder +
+                                 "' deviceType='1'/></tvwall>"),
+              0);
+    const std::pair<const char*, std::function<int()>> calls[] = {
+        {"decoder", [&] { return ORVEX_ClearTvWallScreenByDecodeId(h, 6, decoder.c_str(), kPatience); }},
+        {"wall", [&] { return ORVEX_ClearTvWallScreen(h, 6, kPatience); }},
+        {"screen", [&] { return ORVEX_ClearSingleScreen(h, 6, 1, kPatience); }},
+    };
+    for (const auto& [szWhat, call] : calls) {
+        EXPECT_EQ(call(), 0) << szWhat;
+        EXPECT_EQ(Find(LastTask(), "//Screen/@screenId"), "2 1") << szWhat;
+        EXPECT_EQ(Find(LastTask(), "//Screen/@decodeId"), decoder + " " + decoder) << szWhat;
+    }
 }
 
 TEST_F(WallTasks, ClearingAScreenAddressesItsOwnWallsDecoder)

@@ -26,19 +26,21 @@ protected:
         EXPECT_EQ(ORVEX_Login(sdk.h, &login, kPatience), 0);
     }
 
-    /// Changes the answer to the next fetch.
-    void EditNextFetch(std::function<void(Orvex::GetOwnerFileMsg&)> edit)
+    /// Changes the answers to the next nFetches fetches.
+    void EditNextFetch(std::function<void(Orvex::GetOwnerFileMsg&)> edit, int nFetches = 1)
     {
-        platform->Script("GetOwnerFile", sim::AnswerWith<Orvex::GetOwnerFileMsg>(std::move(edit)));
+        platform->Script("GetOwnerFile", sim::AnswerWith<Orvex::GetOwnerFileMsg>(std::move(edit)), nFetches);
     }
 
-    void NextFetchGives(const char* szText, int nResult = 0)
+    void NextFetchGives(const char* szText, int nResult = 0, int nFetches = 1)
     {
-        EditNextFetch([=](Orvex::GetOwnerFileMsg& answer) {
-            answer.m_retVal = nResult;
-            answer.pContent = szText;
-            answer.nLength = static_cast<int>(tevo::ViewOf(szText).size() + 1);
-        });
+        EditNextFetch(
+            [=](Orvex::GetOwnerFileMsg& answer) {
+                answer.m_retVal = nResult;
+                answer.pContent = szText;
+                answer.nLength = static_cast<int>(tevo::ViewOf(szText).size() + 1);
+            },
+            nFetches);
     }
 
     const std::string m_strUser = NewUser();

@@ -3,9 +3,10 @@
 #include "Instance/PDLLOrvex.h"
 
 using testing::HasSubstr;
+using testing::Not;
 
 // No exported function reaches these edits.
-TEST(SwitchInstance, AOneWindowTaskGetsItsIdOnlyOnceUploadedAndARawTextPassesTheCopyBy)
+TEST(SwitchInstance, AOneWindowTaskGetsItsIdOnlyOnceUploadedAndTheNextEditStartsFromARawText)
 {
     CPDLLOrvex sdk;
     ASSERT_EQ(sdk.Init(nullptr), 0);
@@ -24,13 +25,16 @@ TEST(SwitchInstance, AOneWindowTaskGetsItsIdOnlyOnceUploadedAndARawTextPassesThe
     EXPECT_EQ(sdk.AddTask(nId, "a", "", window, kPatience), 7);
     EXPECT_EQ(nId, 77U);
     EXPECT_EQ(sdk.AddTask(nId, "b", "", window, kPatience), 0);
-    EXPECT_EQ(nId, 2U);
+    EXPECT_EQ(nId, 1U) << "the next edit starts from the file, which lacks the task whose upload failed";
 
-    EXPECT_EQ(sdk.SaveSwitch("<Other/>", kPatience), 0);
-    EXPECT_EQ(uploaded(), "<Other/>");
+    const char* szRaw =
+        "<MonitorScheme><Tasks idCreator='5'><Task id='5' name='raw' windows='0'/></Tasks></MonitorScheme>";
+    EXPECT_EQ(sdk.SaveSwitch(szRaw, kPatience), 0);
+    EXPECT_EQ(uploaded(), szRaw);
     window.chnllist.front().strCameraId = "changed";
-    EXPECT_EQ(sdk.ModifyTask(nId, "c", nullptr, window, kPatience), 0);
-    EXPECT_THAT(uploaded(), AllOf(HasSubstr(R"(id="camera")"), HasSubstr(R"(id="2" name="c" windows="1")"),
-                                  HasSubstr(R"(id="changed")")));
+    EXPECT_EQ(sdk.ModifyTask(1, "c", nullptr, window, kPatience), ORVEX_CORE_ERROR_INVALID_PARAM);
+    EXPECT_EQ(sdk.ModifyTask(5, "c", nullptr, window, kPatience), 0);
+    EXPECT_THAT(uploaded(), AllOf(HasSubstr(R"(id="5" name="c" windows="1")"), HasSubstr(R"(id="changed")"),
+                                  Not(HasSubstr(R"(name="b")"))));
     EXPECT_EQ(sdk.SaveSwitch("", kPatience), 0); // the site keeps the file for a repeated run
 }

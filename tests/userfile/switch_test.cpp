@@ -193,24 +193,34 @@ TEST_F(SwitchTasks, NullRecordsAreRefused)
     EXPECT_EQ(ORVEX_FreeTaskChnlInfoEx(h, nullptr), kRefused);
 }
 
-TEST_F(SwitchTasks, AnEditWhoseUploadFailsStaysInTheCopy)
+TEST_F(SwitchTasks, AnEditWhoseUploadFailsStaysInTheCopyUntilTheNextFetch)
 {
-    FetchCount(*this);
-    platform->Script("SaveOwnerFile", sim::StaySilent());
+    ASSERT_EQ(Add(*this, "a"), 0);
+    platform->Script("SaveOwnerFile", sim::Fail(7));
     unsigned int nId = 0;
-    EXPECT_EQ(ORVEX_AddSwitchEx(h, nId, 0, Task("a"), 0), ORVEX_CORE_ERROR_TIMEOUT);
-    EXPECT_EQ(nId, 1U);
-    EXPECT_EQ(Add(*this, "b"), 0);
-    EXPECT_THAT(Fetched(*this), ElementsAre("1 a", "2 b"));
+    EXPECT_EQ(ORVEX_AddSwitchEx(h, nId, 0, Task("b"), kPatience), 7);
+    EXPECT_EQ(nId, 2U);
+    EXPECT_THAT(Listed(*this, 2), ElementsAre("1 a", "2 b"));
+    EXPECT_EQ(Add(*this, "c"), 0);
+    EXPECT_THAT(Fetched(*this), ElementsAre("1 a", "2 c"));
 }
 
-TEST_F(SwitchTasks, AnInstanceThatAddsWithoutListingKeepsWhatAnotherSaved)
+TEST_F(SwitchTasks, AnEditKeepsWhatAnotherInstanceSavedSinceThisOneFetched)
 {
-    ASSERT_EQ(Add(*this, "first"), 0);
+    ASSERT_EQ(Add(*this, "a"), 0);
     Sdk second;
     LogInAs(second, m_strUser);
-    ASSERT_EQ(Add(second, "second"), 0);
-    EXPECT_THAT(Fetched(second), ElementsAre("1 first", "2 second"));
+    const std::pair<const char*, std::function<int()>> edits[] = {
+        {"add", [&] { return Add(*this, "c"); }},
+        {"change", [&] { return ORVEX_ModifySwitchEx(h, 1, 1, Task("a2"), kPatience); }},
+        {"delete", [&] { return DelSwitch(h, 3, kPatience); }},
+    };
+    int nOther = 0;
+    for (const auto& [szEdit, edit] : edits) {
+        ASSERT_EQ(Add(second, "b" + std::to_string(++nOther)), 0) << szEdit;
+        EXPECT_EQ(edit(), 0) << szEdit;
+    }
+    EXPECT_THAT(Fetched(second), ElementsAre("1 a2", "2 b1", "4 b2", "5 b3"));
 }
 
 TEST_F(SwitchTasks, AnotherUsersFileIsNotOverwrittenWithThePreviousUsersTasks)
@@ -246,22 +256,29 @@ TEST_F(SwitchTasks, NorIsThatOfAUserWhoseLoginWasAcceptedAfterItTimedOut)
     EXPECT_THAT(Fetched(other), ElementsAre("1 theirs", "2 new"));
 }
 
-TEST_F(SwitchTasks, TheFirstEditFailsWithItsFetchUnlessThereIsNoFileYet)
+TEST_F(SwitchTasks, AnEditFailsWithItsFetchAndUploadsNothingUnlessThereIsNoFileYet)
 {
-    platform->Script("GetOwnerFile", sim::Fail(7));
-    EXPECT_EQ(Add(*this, "a"), 7);
-    platform->Script("GetOwnerFile", sim::Refuse());
-    EXPECT_EQ(DelSwitch(h, 1, kPatience), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
-    platform->Script("GetOwnerFile", sim::StaySilent());
-    EXPECT_EQ(ORVEX_ModifySwitchEx(h, 1, 1, Task("a"), 0), ORVEX_CORE_ERROR_TIMEOUT);
-    EditNextFetch([](Orvex::GetOwnerFileMsg& answer) { CopyText(answer.szFileName, "other.xml"); });
-    EXPECT_EQ(Add(*this, "a"), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    const auto expectRefused = [&] {
+        platform->Script("GetOwnerFile", sim::Fail(7));
+        EXPECT_EQ(Add(*this, "x"), 7);
+        platform->Script("GetOwnerFile", sim::Refuse());
+        EXPECT_EQ(DelSwitch(h, 1, kPatience), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+        platform->Script("GetOwnerFile", sim::StaySilent());
+        EXPECT_EQ(ORVEX_ModifySwitchEx(h, 1, 1, Task("x"), 0), ORVEX_CORE_ERROR_TIMEOUT);
+        EditNextFetch([](Orvex::GetOwnerFileMsg& answer) { CopyText(answer.szFileName, "other.xml"); });
+        EXPECT_EQ(Add(*this, "x"), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+    };
+    expectRefused();
     EXPECT_EQ(Count("SaveOwnerFile"), 0U);
 
     platform->Script("GetOwnerFile", sim::Fail(ORVEX_RET_CMS_ERR_NOT_FOUND));
     EXPECT_EQ(Add(*this, "a"), 0);
     EXPECT_EQ(Add(*this, "b"), 0);
-    EXPECT_EQ(Count("GetOwnerFile"), 5U);
+    EXPECT_EQ(Count("GetOwnerFile"), 6U);
+
+    expectRefused();
+    EXPECT_EQ(Count("SaveOwnerFile"), 2U);
+    EXPECT_THAT(Listed(*this, 2), ElementsAre("1 a", "2 b"));
 }
 
 TEST_F(SwitchTasks, AFailedFetchLeavesTheCopy)
@@ -282,7 +299,7 @@ TEST_F(SwitchTasks, AFileThatWasNotReadWholeIsListedButNotOverwritten)
           std::pair("<MonitorScheme><Tasks idCreator='2'><Task id='1' name='a' windows='0'/><Task "
                     "id='2'/></Tasks></MonitorScheme>",
                     1)}) {
-        NextFetchGives(szText);
+        NextFetchGives(szText, 0, 4);
         EXPECT_EQ(FetchCount(*this), nReadable);
         EXPECT_EQ(Add(*this, "new"), ORVEX_RET_LOAD_XML);
         EXPECT_EQ(ORVEX_ModifySwitchEx(h, 1, 1, Task("new"), kPatience), ORVEX_RET_LOAD_XML);
@@ -291,7 +308,7 @@ TEST_F(SwitchTasks, AFileThatWasNotReadWholeIsListedButNotOverwritten)
     EXPECT_EQ(Count("SaveOwnerFile"), 0U);
 
     for (const char* szNoTasks : {"<Other/>", "<?xml version='1.0'?>", "\n", ""}) {
-        NextFetchGives(szNoTasks);
+        NextFetchGives(szNoTasks, 0, 2);
         EXPECT_EQ(FetchCount(*this), 0);
         EXPECT_EQ(Add(*this, "new"), 0) << szNoTasks;
     }
