@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-// The three shapes in which answers wait for their readers. Each owns its mutex, and calls nothing but the
+// The shapes in which answers wait for their readers. Each owns its mutex, and calls nothing but the
 // function that it is given while it holds it.
 
 /// Values under a key: mostly a request's sequence, so that each caller finds its own answer.
@@ -29,16 +29,15 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         Remove(key);
-        if (m_entries.size() >= m_nLimit)
-            Remove(Key(m_keysByAge.begin()->second));
-        const uint64_t nStamp = ++m_nLastStamp;
-        const auto age = m_keysByAge.emplace_hint(m_keysByAge.end(), nStamp, key);
-        try {
-            m_entries.emplace(key, Entry{std::move(value), nStamp});
-        } catch (...) {
-            m_keysByAge.erase(age);
-            throw;
-        }
+        Insert(key, std::move(value));
+    }
+
+    /// Keeps the value that is there already, if any.
+    void PutFirst(const Key& key, Value value)
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_entries.count(key) == 0)
+            Insert(key, std::move(value));
     }
 
     /// Hands the value out and forgets it.
@@ -53,6 +52,17 @@ public:
         std::optional<Value> value;
         Read(key, [&](const Value& found) { value = found; });
         return value;
+    }
+
+    /// Runs `change` on the value in place. False when there is none.
+    template <class Changer>
+    bool Modify(const Key& key, Changer change)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find(key);
+        if (found != m_entries.end())
+            change(found->second.value);
+        return found != m_entries.end();
     }
 
     /// Shows a large value to `read` without copying it. False when there is none.
@@ -86,6 +96,22 @@ private:
         uint64_t nStamp;
     };
 
+    // These two with the mutex held.
+
+    void Insert(const Key& key, Value value)
+    {
+        if (m_entries.size() >= m_nLimit)
+            Remove(Key(m_keysByAge.begin()->second));
+        const uint64_t nStamp = ++m_nLastStamp;
+        const auto age = m_keysByAge.emplace_hint(m_keysByAge.end(), nStamp, key);
+        try {
+            m_entries.emplace(key, Entry{std::move(value), nStamp});
+        } catch (...) {
+            m_keysByAge.erase(age);
+            throw;
+        }
+    }
+
     std::optional<Value> Remove(const Key& key)
     {
         auto node = m_entries.extract(key);
@@ -102,9 +128,43 @@ private:
     uint64_t m_nLastStamp = 0;
 };
 
+/// Marks, on the intake's thread, the answer that is being taken in when its caller has already stopped
+/// waiting for it. No caller will take what it carries, so the answer stores do not keep it.
+class LateAnswer
+{
+public:
+    /// None for an answer that somebody may still take.
+    explicit LateAnswer(std::optional<int> nSeq) : m_nPrevious(t_nSeq) { t_nSeq = nSeq; }
+    ~LateAnswer() { t_nSeq = m_nPrevious; }
+
+    LateAnswer(const LateAnswer&) = delete;
+    LateAnswer& operator=(const LateAnswer&) = delete;
+
+    static bool Is(int nSeq) { return t_nSeq == nSeq; }
+
+private:
+    static inline thread_local std::optional<int> t_nSeq;
+    const std::optional<int> m_nPrevious;
+};
+
 /// What the answer to one request carried, until its caller takes it.
+///
+/// The first answer under a sequence is the one that the wait gives its caller, so a second answer does not
+/// replace what the first carried. An answer that comes after its caller has stopped waiting is not kept.
 template <class Value>
-using AnswerStore = KeyedStore<int, Value>;
+class AnswerStore : public KeyedStore<int, Value>
+{
+    using Base = KeyedStore<int, Value>;
+
+public:
+    using Base::Base;
+
+    void Put(int nSeq, Value value)
+    {
+        if (!LateAnswer::Is(nSeq))
+            Base::PutFirst(nSeq, std::move(value));
+    }
+};
 
 /// One value for the whole instance; a newer one replaces it.
 template <class Value>

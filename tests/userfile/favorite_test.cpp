@@ -1,6 +1,27 @@
 #include "UserFileTest.h"
 
+#include <malloc.h>
+
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HEAP_FIGURES_ARE_THE_SANITIZERS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HEAP_FIGURES_ARE_THE_SANITIZERS 1
+#endif
+
+/// The bytes that the program has allocated and not freed; none where a sanitizer allocates instead.
+std::optional<size_t> HeapInUse()
+{
+#ifdef HEAP_FIGURES_ARE_THE_SANITIZERS
+    return std::nullopt;
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 class Favorites : public UserFileTest
 {
@@ -87,6 +108,39 @@ TEST_F(Favorites, BadArgumentsAndRefusedRequestsAreReported)
     EXPECT_EQ(ORVEX_GetFavorite(h, szText, -1, kPatience), ORVEX_CORE_ERROR_INVALID_PARAM);
     platform->Script("SaveOwnerFile", sim::Refuse());
     EXPECT_EQ(Save("abc"), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+}
+
+// An answer that comes after its caller has given up is taken by nobody, so it must not stay.
+TEST_F(Favorites, AnswersForCallersThatGaveUpAreNotKept)
+{
+    constexpr size_t kFileSize = 512 * 1024;
+    constexpr int kThreads = 10;
+    constexpr int kCallsEach = 30;
+    ASSERT_EQ(Save(std::string(kFileSize, 'f')), 0);
+    const std::optional<size_t> nHeapBefore = HeapInUse();
+
+    platform->Script("GetOwnerFile", sim::Hold(), kThreads * kCallsEach);
+    std::vector<std::future<void>> callers;
+    for (int i = 0; i < kThreads; ++i) {
+        callers.push_back(InBackground([this] {
+            for (int n = 0; n < kCallsEach; ++n) {
+                int nLength = -1;
+                EXPECT_EQ(ORVEX_GetFavoriteLen(h, nLength, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+            }
+        }));
+    }
+    for (auto& caller : callers)
+        caller.get();
+    platform->ReleaseHeld();
+    platform->Flush();
+    Sync();
+
+    if (nHeapBefore) {
+        const size_t nHeapAfter = *HeapInUse();
+        RecordProperty("HeapGrowth", std::to_string(nHeapAfter - std::min(nHeapAfter, *nHeapBefore)));
+        EXPECT_LE(nHeapAfter, *nHeapBefore + 8 * 1024 * 1024);
+    }
+    EXPECT_EQ(Fetch(*this).size(), kFileSize + 1);
 }
 
 } // namespace
