@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 // The shapes in which answers wait for their readers. Each owns its mutex, and calls nothing but the
@@ -166,6 +167,29 @@ public:
     }
 };
 
+/// What a length or count call handed to the thread that called it, for that thread's data call. Each
+/// thread has one entry, which its next length call replaces; the threads that asked longest ago lose
+/// theirs when too many threads have one.
+template <class Value>
+class PerThread
+{
+public:
+    static constexpr size_t kMaxThreads = 64;
+
+    void Set(Value value) { m_entries.Put(std::this_thread::get_id(), std::move(value)); }
+    std::optional<Value> Take() { return m_entries.Take(std::this_thread::get_id()); }
+    /// Runs `use` on this thread's value in place. False when it has none.
+    template <class User>
+    bool With(User use)
+    {
+        return m_entries.Modify(std::this_thread::get_id(), std::move(use));
+    }
+    void Clear() { m_entries.Clear(); }
+
+private:
+    KeyedStore<std::thread::id, Value> m_entries{kMaxThreads};
+};
+
 /// One value for the whole instance; a newer one replaces it.
 template <class Value>
 class CurrentValue
@@ -204,34 +228,4 @@ public:
 private:
     mutable std::mutex m_mutex;
     Value m_value{};
-};
-
-/// Bytes that are handed out once: the caller asks for their length, then for them.
-class OneShotBuffer
-{
-public:
-    /// No bytes leave the buffer empty.
-    void Set(std::string bytes) { m_bytes.Set(std::move(bytes)); }
-
-    /// None while the buffer is empty.
-    std::optional<size_t> Length() const
-    {
-        return m_bytes.With([](const std::string& bytes) {
-            return bytes.empty() ? std::nullopt : std::optional(bytes.size());
-        });
-    }
-
-    /// None, and the bytes stay, when there are none or more than nCapacity.
-    std::optional<std::string> Take(size_t nCapacity)
-    {
-        return m_bytes.With([&](std::string& bytes) {
-            std::optional<std::string> taken;
-            if (!bytes.empty() && bytes.size() <= nCapacity)
-                taken.emplace().swap(bytes);
-            return taken;
-        });
-    }
-
-private:
-    CurrentValue<std::string> m_bytes;
 };
