@@ -184,6 +184,14 @@ public:
     {
         return m_entries.Modify(std::this_thread::get_id(), std::move(use));
     }
+    /// Runs `change` on this thread's value, which is made first when it has none.
+    template <class Changer>
+    void Change(Changer change)
+    {
+        Value value = Take().value_or(Value());
+        change(value);
+        Set(std::move(value));
+    }
     void Clear() { m_entries.Clear(); }
 
 private:
