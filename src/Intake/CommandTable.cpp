@@ -79,7 +79,7 @@ int Dispatch(Context& context, const Orvex::ORVEXCBMessage& msg)
     const CommandTable::Body* pBody = tevo::Immortal<CommandTable>().Find(msg.m_cmd);
     if (!pBody)
         return 0;
-    const bool bLate = context.store.HasEnded(msg.m_sequence);
+    const bool bLate = msg.m_msgType == Orvex::ORVEX_MSG_RESPONSE && context.store.HasEnded(msg.m_sequence);
     const LateAnswer late(bLate ? std::optional(msg.m_sequence) : std::nullopt);
     return (*pBody)(context, msg);
 }

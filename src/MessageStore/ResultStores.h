@@ -12,10 +12,22 @@
 // The shapes in which answers wait for their readers. Each owns its mutex, and calls nothing but the
 // function that it is given while it holds it.
 
+/// The bytes that a kept value holds beyond its own size, as far as the stores count them: those of texts.
+template <class Value>
+size_t BytesHeldBy(const Value&)
+{
+    return 0;
+}
+inline size_t BytesHeldBy(const std::string& text)
+{
+    return text.capacity();
+}
+
 /// Values under a key: mostly a request's sequence, so that each caller finds its own answer.
 ///
-/// An answer whose caller has given up is never taken, so the store is bounded and drops the value that was
-/// put longest ago. The default bound lies far above any number of simultaneous callers.
+/// An answer whose caller has given up may never be taken, so the store is bounded, by count and by the bytes
+/// of its texts, and drops the values that were put longest ago; the value just put always stays. The
+/// bounds lie far above what simultaneous callers need.
 template <class Key, class Value>
 class KeyedStore
 {
@@ -23,6 +35,7 @@ public:
     static constexpr size_t kDefaultLimit = 2048;
     /// For a cache whose keys are bounded by the site, such as camera ids.
     static constexpr size_t kUnbounded = SIZE_MAX;
+    static constexpr size_t kByteLimit = size_t{16} << 20;
 
     explicit KeyedStore(size_t nLimit = kDefaultLimit) : m_nLimit(nLimit) {}
 
@@ -61,9 +74,12 @@ public:
     {
         const std::lock_guard lock(m_mutex);
         const auto found = m_entries.find(key);
-        if (found != m_entries.end())
-            change(found->second.value);
-        return found != m_entries.end();
+        if (found == m_entries.end())
+            return false;
+        m_nBytes -= BytesHeldBy(found->second.value);
+        change(found->second.value);
+        m_nBytes += BytesHeldBy(found->second.value);
+        return true;
     }
 
     /// Shows a large value to `read` without copying it. False when there is none.
@@ -88,6 +104,7 @@ public:
         const std::lock_guard lock(m_mutex);
         m_entries.clear();
         m_keysByAge.clear();
+        m_nBytes = 0;
     }
 
 private:
@@ -104,6 +121,7 @@ private:
         if (m_entries.size() >= m_nLimit)
             Remove(Key(m_keysByAge.begin()->second));
         const uint64_t nStamp = ++m_nLastStamp;
+        const size_t nBytes = BytesHeldBy(value);
         const auto age = m_keysByAge.emplace_hint(m_keysByAge.end(), nStamp, key);
         try {
             m_entries.emplace(key, Entry{std::move(value), nStamp});
@@ -111,6 +129,9 @@ private:
             m_keysByAge.erase(age);
             throw;
         }
+        m_nBytes += nBytes;
+        while (m_nBytes > kByteLimit && m_entries.size() > 1)
+            Remove(Key(m_keysByAge.begin()->second));
     }
 
     std::optional<Value> Remove(const Key& key)
@@ -119,6 +140,7 @@ private:
         if (!node)
             return std::nullopt;
         m_keysByAge.erase(node.mapped().nStamp);
+        m_nBytes -= BytesHeldBy(node.mapped().value);
         return std::move(node.mapped().value);
     }
 
@@ -127,6 +149,7 @@ private:
     std::map<Key, Entry> m_entries;
     std::map<uint64_t, Key> m_keysByAge;
     uint64_t m_nLastStamp = 0;
+    size_t m_nBytes = 0; // BytesHeldBy() of all values
 };
 
 /// Marks, on the intake's thread, the answer that is being taken in when its caller has already stopped

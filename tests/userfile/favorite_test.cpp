@@ -1,5 +1,7 @@
 #include "UserFileTest.h"
 
+#include <Calyx/ExtraMessages.h>
+
 #include <malloc.h>
 
 namespace {
@@ -110,37 +112,71 @@ TEST_F(Favorites, BadArgumentsAndRefusedRequestsAreReported)
     EXPECT_EQ(Save("abc"), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
 }
 
-// An answer that comes after its caller has given up is taken by nobody, so it must not stay.
-TEST_F(Favorites, AnswersForCallersThatGaveUpAreNotKept)
+class FavoritesGivenUp : public Favorites
 {
-    constexpr size_t kFileSize = 512 * 1024;
-    constexpr int kThreads = 10;
-    constexpr int kCallsEach = 30;
-    ASSERT_EQ(Save(std::string(kFileSize, 'f')), 0);
-    const std::optional<size_t> nHeapBefore = HeapInUse();
+protected:
+    static constexpr size_t kFileSize = 512 * 1024;
 
-    platform->Script("GetOwnerFile", sim::Hold(), kThreads * kCallsEach);
-    std::vector<std::future<void>> callers;
-    for (int i = 0; i < kThreads; ++i) {
-        callers.push_back(InBackground([this] {
-            for (int n = 0; n < kCallsEach; ++n) {
-                int nLength = -1;
-                EXPECT_EQ(ORVEX_GetFavoriteLen(h, nLength, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
-            }
-        }));
+    void SetUp() override
+    {
+        ASSERT_EQ(Save(std::string(kFileSize, 'f')), 0);
+        m_nHeapBefore = HeapInUse();
     }
-    for (auto& caller : callers)
-        caller.get();
+
+    /// 300 calls that time out, on ten threads.
+    void GiveUp()
+    {
+        std::vector<std::future<void>> callers;
+        for (int i = 0; i < 10; ++i) {
+            callers.push_back(InBackground([this] {
+                for (int n = 0; n < 30; ++n) {
+                    int nLength = -1;
+                    EXPECT_EQ(ORVEX_GetFavoriteLen(h, nLength, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+                }
+            }));
+        }
+        for (auto& caller : callers)
+            caller.get();
+    }
+
+    /// Once every answer has been handled, the heap has grown by nBound at most, and the file still comes.
+    void ExpectHeapGrewBy(size_t nBound)
+    {
+        platform->Flush();
+        Sync();
+        if (m_nHeapBefore) {
+            const size_t nHeapAfter = *HeapInUse();
+            RecordProperty("HeapGrowth", std::to_string(nHeapAfter - std::min(nHeapAfter, *m_nHeapBefore)));
+            EXPECT_LE(nHeapAfter, *m_nHeapBefore + nBound);
+        }
+        EXPECT_EQ(Fetch(*this).size(), kFileSize + 1);
+    }
+
+    std::optional<size_t> m_nHeapBefore;
+};
+
+// An answer that comes after its caller has given up is taken by nobody, so it must not stay.
+TEST_F(FavoritesGivenUp, AnswersThatComeLateAreNotKept)
+{
+    platform->Script("GetOwnerFile", sim::Hold(), 300);
+    GiveUp();
     platform->ReleaseHeld();
-    platform->Flush();
-    Sync();
+    ExpectHeapGrewBy(size_t{8} << 20);
+}
 
-    if (nHeapBefore) {
-        const size_t nHeapAfter = *HeapInUse();
-        RecordProperty("HeapGrowth", std::to_string(nHeapAfter - std::min(nHeapAfter, *nHeapBefore)));
-        EXPECT_LE(nHeapAfter, *nHeapBefore + 8 * 1024 * 1024);
-    }
-    EXPECT_EQ(Fetch(*this).size(), kFileSize + 1);
+// These answers come in time, but the worker that would wake their callers is held meanwhile.
+TEST_F(FavoritesGivenUp, AnswersThatNobodyTookAreBoundedInBytes)
+{
+    auto& gate = Keep<Gate>();
+    ORVEX_SetBusScheduleChangeCallback(
+        h, [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; }, &gate);
+    platform->Notify(Orvex::ORVEX_FUNC_EXTRA_M, sim::MakeNotice<Orvex::NotifyScheduleChangeMsg>(
+                                                    Orvex::ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
+    gate.WaitUntilReached();
+    GiveUp();
+    platform->Flush();
+    gate.Open();
+    ExpectHeapGrewBy(size_t{24} << 20);
 }
 
 } // namespace
