@@ -1,12 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 // The shapes in which answers wait for their readers. Each owns its mutex, and calls nothing but the
@@ -190,6 +190,15 @@ public:
     }
 };
 
+/// The calling thread's number. Unlike its id, which a later thread may get, no other thread of the process
+/// ever has it.
+inline uint64_t ThisThreadNumber()
+{
+    static std::atomic<uint64_t> s_nLastThread{0};
+    static thread_local const uint64_t t_nThread = ++s_nLastThread;
+    return t_nThread;
+}
+
 /// What a length or count call handed to the thread that called it, for that thread's data call. Each
 /// thread has one entry, which its next length call replaces; the threads that asked longest ago lose
 /// theirs when too many threads have one.
@@ -199,13 +208,13 @@ class PerThread
 public:
     static constexpr size_t kMaxThreads = 64;
 
-    void Set(Value value) { m_entries.Put(std::this_thread::get_id(), std::move(value)); }
-    std::optional<Value> Take() { return m_entries.Take(std::this_thread::get_id()); }
+    void Set(Value value) { m_entries.Put(ThisThreadNumber(), std::move(value)); }
+    std::optional<Value> Take() { return m_entries.Take(ThisThreadNumber()); }
     /// Runs `use` on this thread's value in place. False when it has none.
     template <class User>
     bool With(User use)
     {
-        return m_entries.Modify(std::this_thread::get_id(), std::move(use));
+        return m_entries.Modify(ThisThreadNumber(), std::move(use));
     }
     /// Runs `change` on this thread's value, which is made first when it has none.
     template <class Changer>
@@ -218,7 +227,7 @@ public:
     void Clear() { m_entries.Clear(); }
 
 private:
-    KeyedStore<std::thread::id, Value> m_entries{kMaxThreads};
+    KeyedStore<uint64_t, Value> m_entries{kMaxThreads};
 };
 
 /// One value for the whole instance; a newer one replaces it.
