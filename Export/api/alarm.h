@@ -73,8 +73,8 @@ ORVEX_API int32_t ORVEX_GetSchemeFileDataLen(int32_t nPDLLHandle, int32_t id, in
                                              int32_t nTimeout);
 
 /// Fetches a scheme with its file. `pInfo->data` must hold the length that ORVEX_GetSchemeFileDataLen() last
-/// reported for this id on this instance; no terminator is added. 1020, with nothing written, when the file
-/// is longer than that or its length was never asked for.
+/// reported for this id to the calling thread; no terminator is added. 1020, with nothing written, when the
+/// file is longer than that or this thread never asked for its length.
 ORVEX_API int32_t ORVEX_GetSchemeFile(int32_t nPDLLHandle, int32_t id, AlarmSchemeFileInfo_t* pInfo,
                                       int32_t nTimeout);
 
@@ -100,8 +100,8 @@ ORVEX_API int32_t ORVEX_NotifySchemeInvalidate(int32_t nPDLLHandle, int64_t sche
 ORVEX_API int32_t ORVEX_GetCustomTimeTemplateCount(int32_t nPDLLHandle, uint32_t* pCount, int32_t nTimeout);
 
 /// Fetches one template, or all of them for the id 0. The array must hold the count that
-/// ORVEX_GetCustomTimeTemplateCount() last reported on this instance, or one template when it was never
-/// called. 1020, with nothing written, when the answer has more.
+/// ORVEX_GetCustomTimeTemplateCount() last reported to the calling thread, or one template when this thread
+/// never called it. 1020, with nothing written, when the answer has more.
 ORVEX_API int32_t ORVEX_GetCustomTimeTemplate(int32_t nPDLLHandle, int32_t id,
                                               TimeTemplateInfo_t* pTimeTemplate, int32_t nTimeout);
 

@@ -30,9 +30,8 @@ ORVEX_API int32_t ORVEX_GetPrePointCountList(int32_t nPDLLHandle, const char* ca
 
 /// Copies the cruises into the caller's arrays. With a null `pCruiseList` it only sets `iCount`.
 ///
-/// `pCruiseList` and each `pPrePointList` must hold what the two count calls last reported for this camera,
-/// to whichever thread; no more than that is written. Threads that read the same camera therefore take turns
-/// from the first count to the copy.
+/// `pCruiseList` and each `pPrePointList` must hold what the two count calls last reported for this camera
+/// to the calling thread; no more than that is written.
 /// @return -1 for a camera that was never queried; 1020, with nothing written, when there are more cruises or
 /// stops than were reported
 ORVEX_API int32_t ORVEX_GetCruiseInfo(int32_t nPDLLHandle, const char* cameraId, CruiseList_t& cruiseList);

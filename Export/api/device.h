@@ -104,13 +104,13 @@ ORVEX_API int32_t ORVEX_GetDevStreamType(int32_t nPDLLHandle, Get_Dev_StreamType
 ORVEX_API int32_t ORVEX_GetDeviceInfoFromService(int32_t nPDLLHandle, const char* szDeviceId,
                                                  Device_Info_Ex_t* pDeviceInfoEx, int32_t nTimeout);
 
-/// Fetches the channel ids of a site and keeps them for ORVEX_GetChnlIdBySiteCode.
+/// Fetches the channel ids of a site and keeps them for the calling thread's ORVEX_GetChnlIdBySiteCode.
 /// @param nSiteCode a negative one gives 1009
 /// @param nChnlIdCount out once the request is sent, whatever the answer: the number of ids kept for the site
 ORVEX_API int32_t ORVEX_QueryChnlIdBySiteCode(int32_t nPDLLHandle, int32_t nSiteCode,
                                               const int32_t& nChnlIdCount, int32_t nTimeout);
 
-/// Hands out the ids kept for a site, once. The array must hold as many entries as the last
+/// Hands out the ids kept for a site, once. The array must hold as many entries as the calling thread's last
 /// ORVEX_QueryChnlIdBySiteCode of that site reported; no more are written.
 /// @return 0; 1009 negative code or null array; 1013 none kept
 ORVEX_API int32_t ORVEX_GetChnlIdBySiteCode(int32_t nPDLLHandle, int32_t nSiteCode,

@@ -13,8 +13,8 @@ ORVEX_API int32_t ORVEX_SetDoorCmd(int32_t nPDLLHandle, SetDoorCmd_Request_t* pR
 ORVEX_API int32_t ORVEX_SetPecDoorStatusCallback(int32_t nPDLLHandle, fORVEXPecDoorStarusCallBack pFun,
                                                  void* pUser);
 
-/// Fetches the XML document of the linked resources and keeps it for ORVEX_GetLinkResource(). The instance
-/// keeps one document: the next query, on whichever thread, replaces it.
+/// Fetches the XML document of the linked resources and keeps it for ORVEX_GetLinkResource() on the calling
+/// thread. The instance keeps one document for each thread: the thread's next query replaces it.
 /// @param nLen Receives the size of the buffer that the document needs.
 /// @return 0; -1 when the answer held no document; or the platform's result.
 ORVEX_API int32_t ORVEX_QueryLinkResource(int32_t nPDLLHandle, uint32_t* nLen, int32_t nTimeout);

@@ -10,8 +10,8 @@
 /// copies the block and forgets it, or returns -1 when none is kept or the buffer is too small, in which case
 /// the block stays.
 ///
-/// The instance keeps one block of each of the four kinds, whatever the camera. Threads that fetch the same
-/// kind must not interleave their pairs of calls.
+/// The instance keeps one block of each of the four kinds for each calling thread, whatever the camera: the
+/// data call copies the block whose length its own thread was told.
 #pragma once
 
 #include "../define/base.h"

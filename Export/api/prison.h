@@ -16,7 +16,8 @@ ORVEX_API int32_t ORVEX_GetDeviceDiskInfoCount(int32_t nPDLLHandle, const char* 
 /// Copies a list of disks. That can be repeated: the instance keeps its latest 2,048 lists.
 /// @param pDiskInfo Its `pDiskInfoList` must hold the `nInfoCount` entries that were reported with
 /// `nSequence`, and may be null when those are 0.
-/// @return 0, or ORVEX_CORE_ERROR_FOUND_FAIL when no list is kept under `nSequence`.
+/// @return 0, or ORVEX_CORE_ERROR_FOUND_FAIL when no list is kept under `nSequence`;
+/// ORVEX_CORE_ERROR_ERROR_LEN, with nothing written, when the list has more entries than were reported.
 ORVEX_API int32_t ORVEX_GetDeviceDiskInfo(int32_t nPDLLHandle, int32_t nSequence,
                                           Device_Disk_Info_t* pDiskInfo);
 

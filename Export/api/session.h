@@ -70,7 +70,8 @@ ORVEX_API int32_t ORVEX_GetCurrentPlatformTime(int32_t nPDLLHandle, long& lCurTi
 /// Fetches the text that describes the user's organisation and gives its length, without the terminator.
 ORVEX_API int32_t ORVEX_GetUserOrgInfoLen(int32_t nPDLLHandle, int32_t* pLen, int32_t nTimeout);
 
-/// Copies the text that ORVEX_GetUserOrgInfoLen() fetched last. It does not block, and nTimeout is not used.
+/// Copies the text that ORVEX_GetUserOrgInfoLen() fetched last on the calling thread. It does not block, and
+/// nTimeout is not used.
 /// @param nLen the buffer's size; the length plus one takes the whole text, and less cuts it
 ORVEX_API int32_t ORVEX_GetUserOrgInfo(int32_t nPDLLHandle, char* szUserOrgInfo, int32_t nLen,
                                        int32_t nTimeout);

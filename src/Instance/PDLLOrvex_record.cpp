@@ -106,11 +106,14 @@ int CPDLLOrvex::QueryRecordLock(const Record_Lock_Query_Info_t& query, int& nInf
 
 int CPDLLOrvex::GetRecordLockInfo(char* pRecordLockInfo, int nInfoLen)
 {
-    const std::string strInfo = m_pMessageQueue->GetRecordLockInfo();
-    if (strInfo.size() != static_cast<size_t>(nInfoLen))
-        return ORVEX_CORE_ERROR_ERROR_LEN;
-    CopyWholeText(pRecordLockInfo, strInfo);
-    return ORVEX_RET_SUCCESS;
+    int nRet = ORVEX_CORE_ERROR_ERROR_LEN;
+    m_pMessageQueue->WithRecordLockInfo([&](const std::string& strInfo) {
+        if (strInfo.size() != static_cast<size_t>(nInfoLen))
+            return;
+        CopyWholeText(pRecordLockInfo, strInfo);
+        nRet = ORVEX_RET_SUCCESS;
+    });
+    return nRet;
 }
 
 int CPDLLOrvex::RecordLockOperation(const Record_Lock_Operation_Info_t& info, int nTimeout)

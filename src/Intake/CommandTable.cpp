@@ -72,10 +72,16 @@ void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg)
         TEVO_LOG_ERROR("PushMsg messagedeque full dequeMsg.size() >= m_maximumQueue");
 }
 
+// What an answer carries for a caller that has stopped waiting would stay in its store until the instance
+// goes, so the stores leave it out; the body runs as for any answer.
 int Dispatch(Context& context, const Orvex::ORVEXCBMessage& msg)
 {
     const CommandTable::Body* pBody = tevo::Immortal<CommandTable>().Find(msg.m_cmd);
-    return pBody ? (*pBody)(context, msg) : 0;
+    if (!pBody)
+        return 0;
+    const bool bLate = msg.m_msgType == Orvex::ORVEX_MSG_RESPONSE && context.store.HasEnded(msg.m_sequence);
+    const LateAnswer late(bLate ? std::optional(msg.m_sequence) : std::nullopt);
+    return (*pBody)(context, msg);
 }
 
 } // namespace intake

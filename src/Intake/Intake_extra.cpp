@@ -16,7 +16,7 @@ void OnAreaAdded(Context& context, const Orvex::AddAreaMsg& msg)
 // The caller is told the time even of a failure.
 void OnRecordOperation(Context& context, const Orvex::RecordOperateMsg& msg)
 {
-    context.store.AddRecordOperateInfo(msg.m_sequence, msg.stCurTime);
+    context.store.AddRecordOperateInfo(msg.m_sequence, {msg.nPlanId, msg.stCurTime});
     Push(context, WithHeader(PDLL_MSG_RECORD_OPERATE, msg));
 }
 

@@ -33,14 +33,19 @@ void AlarmStore::SetAlarmSchemeList(int nSeq, bool bSuccess, std::vector<AlarmSc
 int AlarmStore::ReportSchemeFileLength(int nSeq, int id)
 {
     const size_t nLength = TakeAlarmScheme(nSeq).Length();
-    m_mapReportedFileLength.Put(id, nLength);
+    m_reportedFileLengths.Change([&](std::map<int, size_t>& lengths) { lengths[id] = nLength; });
     return static_cast<int>(nLength);
 }
 
 int AlarmStore::CopySchemeFile(int nSeq, int id, AlarmSchemeFileInfo_t& info)
 {
     const AlarmSchemeFile file = TakeAlarmScheme(nSeq);
-    if (file.Length() > m_mapReportedFileLength.Get(id).value_or(0))
+    size_t nReported = 0;
+    m_reportedFileLengths.With([&](const std::map<int, size_t>& lengths) {
+        const auto found = lengths.find(id);
+        nReported = found == lengths.end() ? 0 : found->second;
+    });
+    if (file.Length() > nReported)
         return ORVEX_CORE_ERROR_ERROR_LEN;
 
     CopySchemeSummary(info, file.summary);
@@ -58,14 +63,16 @@ std::vector<TimeTemplateInfo_t> AlarmStore::TakeTimeTemplateList(int nSeq)
 uint32_t AlarmStore::ReportTimeTemplateCount(int nSeq)
 {
     const size_t nCount = TakeTimeTemplateList(nSeq).size();
-    m_nReportedTemplateCount.Set(nCount);
+    m_reportedTemplateCounts.Set(nCount);
     return static_cast<uint32_t>(nCount);
 }
 
 int AlarmStore::CopyTimeTemplates(int nSeq, TimeTemplateInfo_t* pTemplates)
 {
     const std::vector<TimeTemplateInfo_t> templates = TakeTimeTemplateList(nSeq);
-    if (templates.size() > m_nReportedTemplateCount.Get())
+    size_t nReported = 1;
+    m_reportedTemplateCounts.With([&](size_t nCount) { nReported = nCount; });
+    if (templates.size() > nReported)
         return ORVEX_CORE_ERROR_ERROR_LEN;
     std::copy(templates.begin(), templates.end(), pTemplates);
     return ORVEX_RET_SUCCESS;

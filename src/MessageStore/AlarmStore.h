@@ -62,8 +62,8 @@ public:
     }
 
     // The calls that fetch a file or templates name no capacity. The size that was last reported to the
-    // application is what it has allocated, so the Report functions keep it and the Copy functions give 1020,
-    // with nothing written, for an answer that exceeds it.
+    // calling thread is what it has allocated, so the Report functions keep it for that thread and the Copy
+    // functions give 1020, with nothing written, for an answer that exceeds it.
 
     int ReportSchemeFileLength(int nSeq, int id);
     int CopySchemeFile(int nSeq, int id, AlarmSchemeFileInfo_t& info);
@@ -83,9 +83,9 @@ private:
     CurrentValue<std::vector<AlarmSchemeInfo_t>> m_vecAlarmSchemeList;
     AnswerStore<uint32_t> m_mapAlarmSchemeCount;
     AnswerStore<AlarmSchemeFile> m_mapAlarmScheme;
-    KeyedStore<int, size_t> m_mapReportedFileLength{KeyedStore<int, size_t>::kUnbounded}; // by scheme id
+    PerThread<std::map<int, size_t>> m_reportedFileLengths; // by scheme id
     AnswerStore<std::vector<TimeTemplateInfo_t>> m_mapTimeTemplateList;
-    CurrentValue<size_t> m_nReportedTemplateCount{1};
+    PerThread<size_t> m_reportedTemplateCounts; // one template when none was reported
     AnswerStore<std::vector<AlarmRecord>> m_mapAlarmInfo;
     AnswerStore<int> m_mapAlarmCount;
 };

@@ -14,9 +14,21 @@ std::optional<size_t> AnswerBlock::Claim(int nSeq)
     return nLength;
 }
 
+std::optional<std::string> AnswerBlock::TakeKept(size_t nSize)
+{
+    std::optional<std::string> taken;
+    m_kept.With([&](std::string& block) {
+        if (!block.empty() && block.size() <= nSize)
+            taken.emplace().swap(block);
+    });
+    if (taken)
+        m_kept.Take();
+    return taken;
+}
+
 int AnswerBlock::TakeBytes(char* pBuffer, size_t nSize)
 {
-    const std::optional<std::string> block = m_kept.Take(nSize);
+    const std::optional<std::string> block = TakeKept(nSize);
     if (!block)
         return kNotCopied;
     block->copy(pBuffer, block->size());
@@ -25,7 +37,7 @@ int AnswerBlock::TakeBytes(char* pBuffer, size_t nSize)
 
 int AnswerBlock::TakeText(char* pBuffer, size_t nSize)
 {
-    const std::optional<std::string> block = m_kept.Take(nSize);
+    const std::optional<std::string> block = TakeKept(nSize);
     if (!block)
         return kNotCopied;
     CopyText(pBuffer, block->size(), block->c_str());

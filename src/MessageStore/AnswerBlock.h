@@ -6,7 +6,9 @@
 /// other copies it, once.
 ///
 /// An answer waits under its sequence until its own caller claims it, so that one that comes too late cannot
-/// take the place of a block whose length has just been reported.
+/// take the place of a block whose length has just been reported. The claimed block is kept for the thread
+/// that claimed it, so that the copy gives each caller the block whose length it was told, and never more
+/// than that length.
 class AnswerBlock
 {
 public:
@@ -17,17 +19,20 @@ public:
 
     void Put(int nSeq, std::string_view bytes) { m_answers.Put(nSeq, std::string(bytes)); }
 
-    /// Makes this answer's block, even an empty one, the kept block, and gives its length. None, and nothing
-    /// changes, when there is no such answer.
+    /// Makes this answer's block, even an empty one, the calling thread's kept block, and gives its length.
+    /// None, and nothing changes, when there is no such answer.
     std::optional<size_t> Claim(int nSeq);
 
-    // These two give 0 and forget the block, or kNotCopied.
+    // These two give 0 and forget the calling thread's block, or kNotCopied.
 
     int TakeBytes(char* pBuffer, size_t nSize);
     /// The block's length counts the terminator, which is written whether the block has one or not.
     int TakeText(char* pBuffer, size_t nSize);
 
 private:
+    /// The calling thread's block, when there is one and it fits nSize bytes.
+    std::optional<std::string> TakeKept(size_t nSize);
+
     AnswerStore<std::string> m_answers{kMaxUnclaimed};
-    OneShotBuffer m_kept;
+    PerThread<std::string> m_kept;
 };

@@ -116,8 +116,9 @@ void CruiseStore::GetCruiseCount(const char* szCameraId, int& iCruiseCount)
 {
     const std::lock_guard lock(m_mtxMapCruise);
     if (CruiseListEx* pCruises = FindCruises(szCameraId)) {
-        pCruises->nReportedCruises = pCruises->vecCruiseInfo.size();
-        iCruiseCount = static_cast<int>(pCruises->vecCruiseInfo.size());
+        const size_t nCount = pCruises->vecCruiseInfo.size();
+        m_reportedRooms.Change([&](ReportedRooms& rooms) { rooms[szCameraId].nReportedCruises = nCount; });
+        iCruiseCount = static_cast<int>(nCount);
     }
 }
 
@@ -127,16 +128,18 @@ int CruiseStore::GetCruisePrepointCountList(const char* szCameraId, int* prePoin
     CruiseListEx* pCruises = FindCruises(szCameraId);
     if (!pCruises)
         return kNeverQueried;
-    std::vector<size_t>& counts = pCruises->vecReportedPoints;
-    counts.resize(std::min(pCruises->vecCruiseInfo.size(), static_cast<size_t>(iCruiseCount)));
+    std::vector<size_t> counts(std::min(pCruises->vecCruiseInfo.size(), static_cast<size_t>(iCruiseCount)));
     for (size_t i = 0; i < counts.size(); ++i) {
         counts[i] = pCruises->vecCruiseInfo[i].vecPrePoint.size();
         prePoint[i] = static_cast<int>(counts[i]);
     }
+    m_reportedRooms.Change(
+        [&](ReportedRooms& rooms) { rooms[szCameraId].vecReportedPoints = std::move(counts); });
     return ORVEX_RET_SUCCESS;
 }
 
-int CruiseStore::CruiseListEx::CheckRoom(const CruiseInfo_t* pTargets) const
+int CruiseStore::ReportedRoom::CheckRoom(const std::vector<CruiseInfoEx>& vecCruiseInfo,
+                                         const CruiseInfo_t* pTargets) const
 {
     if (vecCruiseInfo.size() > nReportedCruises.value_or(vecReportedPoints.size()))
         return ORVEX_CORE_ERROR_ERROR_LEN;
@@ -157,7 +160,12 @@ int CruiseStore::GetCurise(const char* szCameraId, CruiseList_t& cruiseList)
     if (!pCruises)
         return kNeverQueried;
     if (CruiseInfo_t* pTarget = cruiseList.pCruiseList) {
-        if (const int nRet = pCruises->CheckRoom(pTarget); nRet != ORVEX_RET_SUCCESS)
+        ReportedRoom room;
+        m_reportedRooms.With([&](const ReportedRooms& rooms) {
+            if (const auto found = rooms.find(szCameraId); found != rooms.end())
+                room = found->second;
+        });
+        if (const int nRet = room.CheckRoom(pCruises->vecCruiseInfo, pTarget); nRet != ORVEX_RET_SUCCESS)
             return nRet;
         for (const CruiseInfoEx& cruise : pCruises->vecCruiseInfo) {
             pTarget->iCruiseId = cruise.iCruiseId;

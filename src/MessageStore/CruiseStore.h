@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MessageStore/ResultStores.h"
+
 #include <orvex/define/cruise.h>
 
 #include <functional>
@@ -34,7 +36,8 @@ public:
                   int& nSeq);
     int DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int nQuerySeq, int& nSeq);
 
-    // The counts that the first two report are remembered as the sizes of the arrays that the third fills.
+    // The counts that the first two report to a thread are remembered as the sizes of the arrays that the
+    // third fills on that thread.
     void GetCruiseCount(const char* szCameraId, int& iCruiseCount);
     int GetCruisePrepointCountList(const char* szCameraId, int* prePoint, int iCruiseCount);
     int GetCurise(const char* szCameraId, CruiseList_t& cruiseList);
@@ -55,13 +58,18 @@ private:
         int nLastSaveSeq = 0;
         /// Of the query or save whose document this is.
         int nDocumentSeq = 0;
+    };
 
+    /// What the count calls reported to one thread about one camera.
+    struct ReportedRoom
+    {
         std::optional<size_t> nReportedCruises;
         std::vector<size_t> vecReportedPoints;
 
         /// 0, or why the caller's arrays cannot take the list.
-        int CheckRoom(const CruiseInfo_t* pTargets) const;
+        int CheckRoom(const std::vector<CruiseInfoEx>& vecCruiseInfo, const CruiseInfo_t* pTargets) const;
     };
+    using ReportedRooms = std::map<std::string, ReportedRoom, std::less<>>;
 
     static std::vector<CruiseInfoEx> ListOf(const XMLCruiseConfig& config);
     /// With m_mtxMapCruise held. Null for a camera that was never read.
@@ -75,4 +83,5 @@ private:
     /// Taken after m_mtxSendCruise, and never held while the module is called.
     mutable std::mutex m_mtxMapCruise;
     std::map<std::string, CruiseListEx, std::less<>> m_mapCruise;
+    PerThread<ReportedRooms> m_reportedRooms; // its lock is taken after m_mtxMapCruise
 };

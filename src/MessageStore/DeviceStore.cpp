@@ -22,44 +22,60 @@ Config_Emap_Addr_Info_t DeviceStore::TakeEmapAddrInfo(int nSeq)
 
 void DeviceStore::AddChnlIdBySiteCodeInfo(int nSiteCode, std::vector<std::string> ids)
 {
+    // An empty list is kept too, for it replaces the ids that were reported before.
     m_mapChnlIdInfo.With([&](SiteMap& sites) {
-        if (ids.empty())
-            sites.erase(nSiteCode);
-        else if (nSiteCode >= 0)
-            sites[nSiteCode].ids = std::move(ids);
+        if (nSiteCode >= 0)
+            sites[nSiteCode] = std::move(ids);
     });
 }
 
+// Ids that an earlier report handed to this thread, and that it has not fetched, stay while no answer has
+// come for the site since.
 int DeviceStore::ReportChnlIdCountBySiteCode(int nSiteCode)
 {
-    return m_mapChnlIdInfo.With([&](SiteMap& sites) {
-        const auto found = sites.find(nSiteCode);
-        if (found == sites.end())
-            return 0;
-        found->second.nReported = found->second.ids.size();
-        return static_cast<int>(found->second.nReported);
+    std::optional<std::vector<std::string>> ids = m_mapChnlIdInfo.With([&](SiteMap& sites) {
+        std::optional<std::vector<std::string>> taken;
+        if (const auto found = sites.find(nSiteCode); found != sites.end()) {
+            taken = std::move(found->second);
+            sites.erase(found);
+        }
+        return taken;
     });
+    int nCount = 0;
+    m_reportedChnlIds.Change([&](SiteMap& sites) {
+        if (ids && ids->empty())
+            sites.erase(nSiteCode);
+        else if (ids)
+            sites[nSiteCode] = std::move(*ids);
+        const auto found = sites.find(nSiteCode);
+        nCount = found == sites.end() ? 0 : static_cast<int>(found->second.size());
+    });
+    return nCount;
 }
 
 int DeviceStore::TakeChnlIdBySiteCodeInfo(int nSiteCode, ChnlIdBySiteCode_Info_t& info)
 {
-    return m_mapChnlIdInfo.With([&](SiteMap& sites) {
+    int nRet = ORVEX_CORE_ERROR_FOUND_FAIL;
+    m_reportedChnlIds.With([&](SiteMap& sites) {
         const auto found = sites.find(nSiteCode);
         if (found == sites.end())
-            return ORVEX_CORE_ERROR_FOUND_FAIL;
+            return;
 
-        const SiteChannels& site = found->second;
-        size_t nCount = std::min(site.ids.size(), site.nReported);
+        const std::vector<std::string>& ids = found->second;
+        size_t nCount = ids.size();
         if (info.nChnlIdCount > 0)
             nCount = std::min<size_t>(nCount, info.nChnlIdCount);
-        if (nCount > 0 && !info.pSingleChnlIdInfo)
-            return ORVEX_CORE_ERROR_INVALID_PARAM;
+        if (nCount > 0 && !info.pSingleChnlIdInfo) {
+            nRet = ORVEX_CORE_ERROR_INVALID_PARAM;
+            return;
+        }
 
         for (size_t i = 0; i < nCount; ++i)
-            CopyText(info.pSingleChnlIdInfo[i].szChnlId, site.ids[i]);
+            CopyText(info.pSingleChnlIdInfo[i].szChnlId, ids[i]);
         info.nSiteCode = nSiteCode;
         info.nChnlIdCount = static_cast<int>(nCount);
         sites.erase(found);
-        return ORVEX_RET_SUCCESS;
+        nRet = ORVEX_RET_SUCCESS;
     });
+    return nRet;
 }

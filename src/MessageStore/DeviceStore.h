@@ -22,21 +22,20 @@ public:
 
     /// Replaces the ids of a site.
     void AddChnlIdBySiteCodeInfo(int nSiteCode, std::vector<std::string> ids);
-    /// The number of ids of a site. The application sizes its array by it, so it bounds the next hand-out.
+    /// Hands the ids of a site to the calling thread and gives their number. The application sizes its array
+    /// by it, so another thread's query of the same site cannot change what this thread's next hand-out
+    /// writes.
     int ReportChnlIdCountBySiteCode(int nSiteCode);
-    /// Hands the ids out and forgets them. 1013 when there are none; 1009, and they stay, for a null array.
+    /// Hands out the ids that were reported to the calling thread, and forgets them. 1013 when there are
+    /// none; 1009, and they stay, for a null array.
     int TakeChnlIdBySiteCodeInfo(int nSiteCode, ChnlIdBySiteCode_Info_t& info);
 
 private:
-    struct SiteChannels
-    {
-        std::vector<std::string> ids;
-        size_t nReported = 0; // an answer that comes after the report may bring more ids than this
-    };
-    using SiteMap = std::map<int, SiteChannels>;
+    using SiteMap = std::map<int, std::vector<std::string>>;
 
     AnswerStore<Device_Info_Ex_t> m_deviceAnswers;
     CurrentValue<Device_Info_Ex_t> m_struDeviceInfoEx;
     AnswerStore<Config_Emap_Addr_Info_t> m_emapAddrInfo;
-    CurrentValue<SiteMap> m_mapChnlIdInfo;
+    CurrentValue<SiteMap> m_mapChnlIdInfo; // the answers that have not been reported yet
+    PerThread<SiteMap> m_reportedChnlIds;
 };

@@ -13,9 +13,23 @@ public:
     void SetAreaId(int nSeq, std::string areaId) { m_mapAreaId.Put(nSeq, std::move(areaId)); }
     std::string TakeAreaId(int nSeq) { return m_mapAreaId.Take(nSeq).value_or(""); }
 
-    void AddRecordOperateInfo(int nSeq, int64_t stCurTime) { m_mapRecordOperateTime.Put(nSeq, stCurTime); }
+    /// What the answer to a start or stop of a recording brought. The first answer under a sequence holds, as
+    /// its result does.
+    struct RecordOperation
+    {
+        uint64_t nPlanId = 0;
+        int64_t stCurTime = 0;
+    };
+
+    void AddRecordOperateInfo(int nSeq, RecordOperation operation)
+    {
+        m_mapRecordOperations.Put(nSeq, operation);
+    }
     /// 0 when no answer brought a time.
-    int64_t TakeRecordOperateTime(int nSeq) { return m_mapRecordOperateTime.Take(nSeq).value_or(0); }
+    int64_t TakeRecordOperateTime(int nSeq)
+    {
+        return m_mapRecordOperations.Take(nSeq).value_or(RecordOperation()).stCurTime;
+    }
 
     /// The "params" of the library's own requests of those methods, while their callers wait.
     void AddRequestById(int nId, std::string params) { m_mapRequestsById.Put(nId, std::move(params)); }
@@ -40,7 +54,7 @@ public:
 
 private:
     AnswerStore<std::string> m_mapAreaId;
-    AnswerStore<int64_t> m_mapRecordOperateTime;
+    AnswerStore<RecordOperation> m_mapRecordOperations;
     KeyedStore<int, std::string> m_mapRequestsById;
     AnswerStore<std::string> m_mapCameraIDwithSeq;
     AnswerStore<std::string> m_mapGpsStatus;

@@ -20,9 +20,11 @@ void FaceStore::SetFaceData(int nSeq, std::string_view text, const std::string& 
 std::optional<size_t> FaceStore::GetFaceDataLength(int nSeq)
 {
     const std::lock_guard lock(m_mtxFaceData);
-    if (std::optional<std::string> address = m_picServerIps.Take(nSeq))
-        m_strPicServerIp = std::move(*address);
-    return m_personData.Claim(nSeq);
+    std::optional<std::string> address = m_picServerIps.Take(nSeq);
+    std::optional<size_t> nLength = m_personData.Claim(nSeq);
+    if (nLength)
+        m_picServers.Set(std::move(address).value_or(""));
+    return nLength;
 }
 
 int FaceStore::GetFaceData(char* pData, size_t nSize, char* szPicServerIp)
@@ -30,6 +32,6 @@ int FaceStore::GetFaceData(char* pData, size_t nSize, char* szPicServerIp)
     const std::lock_guard lock(m_mtxFaceData);
     const int nRet = m_personData.TakeText(pData, nSize);
     if (nRet == ORVEX_RET_SUCCESS)
-        CopyText(szPicServerIp, kAddressSize, m_strPicServerIp);
+        CopyText(szPicServerIp, kAddressSize, m_picServers.Take().value_or(""));
     return nRet;
 }

@@ -46,7 +46,7 @@ private:
     std::mutex m_mtxFaceData; // keeps the person block and its server together; taken before their own
     AnswerBlock m_personData;
     AnswerStore<std::string> m_picServerIps{AnswerBlock::kMaxUnclaimed};
-    std::string m_strPicServerIp;
+    PerThread<std::string> m_picServers; // of the calling thread's person block
 
     AnswerBlock m_IvsfAlarmPersonData;
     AnswerBlock m_IvsfAlarmPicData;

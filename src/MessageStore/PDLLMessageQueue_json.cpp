@@ -8,7 +8,7 @@ void CPDLLMessageQueue::RegisterJsonHandlers()
 void CPDLLMessageQueue::OnOrvexCallbackGeneralJsonTransport(PDLLGeneralJsonResult& msg)
 {
     const bool bRecordLocks = msg.strJsonResult.find("record.queryLockInfo") != std::string::npos;
-    if (bRecordLocks)
+    if (bRecordLocks && !HasEnded(msg.m_nSeq))
         SetRecordLockInfo(msg.m_nSeq, msg.strJsonResult);
 
     if (!SetEventBySeq(msg.m_nSeq, msg.m_nRet))

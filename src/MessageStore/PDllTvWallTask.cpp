@@ -36,21 +36,21 @@ int PDllTvWallTask::GetTvWallTaskInfoLen(int nSeq, uint32_t& nLen)
     if (!text)
         return ORVEX_CORE_ERROR_FOUND_FAIL;
     nLen = text->size();
-    m_pTVWallTaskInfoData.Set(std::move(text));
+    m_handedTaskTexts.Set(std::move(*text));
     return ORVEX_RET_SUCCESS;
 }
 
 int PDllTvWallTask::GetTvWallTaskInfoStr(char* pBuffer, uint32_t nLen)
 {
-    return m_pTVWallTaskInfoData.With([&](std::optional<std::string>& text) {
-        if (!text)
-            return ORVEX_CORE_ERROR_FOUND_FAIL;
-        if (text->size() != nLen)
-            return ORVEX_CORE_ERROR_INVALID_PARAM;
-        text->copy(pBuffer, nLen);
-        text.reset();
-        return ORVEX_RET_SUCCESS;
+    int nRet = ORVEX_CORE_ERROR_FOUND_FAIL;
+    m_handedTaskTexts.With([&](const std::string& text) {
+        nRet = text.size() == nLen ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_INVALID_PARAM;
+        if (nRet == ORVEX_RET_SUCCESS)
+            text.copy(pBuffer, nLen);
     });
+    if (nRet == ORVEX_RET_SUCCESS)
+        m_handedTaskTexts.Take();
+    return nRet;
 }
 
 std::string PDllTvWallTask::GetTvWallTaskXml(const std::string& text, const std::string& decoder)

@@ -30,9 +30,10 @@ public:
 
     void SetTvWallTaskInfo(int nSeq, std::string text) { m_taskTexts.Put(nSeq, std::move(text)); }
     std::optional<std::string> TakeTvWallTaskInfo(int nSeq) { return m_taskTexts.Take(nSeq); }
-    /// Makes the answer's text the one that GetTvWallTaskInfoStr() hands out, and gives its length.
+    /// Makes the answer's text the one that GetTvWallTaskInfoStr() hands out on the calling thread, and gives
+    /// its length.
     int GetTvWallTaskInfoLen(int nSeq, uint32_t& nLen);
-    /// Hands the text out once, without a terminator, and only for its exact length.
+    /// Hands the calling thread's text out once, without a terminator, and only for its exact length.
     int GetTvWallTaskInfoStr(char* pBuffer, uint32_t nLen);
 
     /// The text with only this decoder's screens and without its declaration; empty when it does not parse.
@@ -45,5 +46,5 @@ public:
 private:
     AnswerStore<TaskList> m_TVWallTaskInfoListCache;
     AnswerStore<std::string> m_taskTexts;
-    CurrentValue<std::optional<std::string>> m_pTVWallTaskInfoData;
+    PerThread<std::string> m_handedTaskTexts;
 };

@@ -11,10 +11,10 @@ void PrisonStore::AddDiskInfo(int nSeq, std::string strDevId, std::vector<Single
     m_mapDiskInfo.Put(nSeq, {std::move(strDevId), std::move(disks)});
 }
 
-int PrisonStore::GetDiskInfoCountBySeq(int nSeq) const
+int PrisonStore::GetDiskInfoCountBySeq(int nSeq)
 {
     size_t nCount = 0;
-    m_mapDiskInfo.Read(nSeq, [&](const DeviceDisks& device) { nCount = device.disks.size(); });
+    m_mapDiskInfo.Modify(nSeq, [&](DeviceDisks& device) { nCount = device.nReported = device.disks.size(); });
     return static_cast<int>(nCount);
 }
 
@@ -23,6 +23,8 @@ int PrisonStore::GetDiskInfoBySeq(int nSeq, Device_Disk_Info_t& info) const
     const std::optional<DeviceDisks> device = m_mapDiskInfo.Get(nSeq);
     if (!device)
         return ORVEX_CORE_ERROR_FOUND_FAIL;
+    if (device->disks.size() > device->nReported)
+        return ORVEX_CORE_ERROR_ERROR_LEN;
     if (!device->disks.empty() && !info.pDiskInfoList)
         return ORVEX_CORE_ERROR_INVALID_PARAM;
     CopyText(info.szDevId, device->strDevId);

@@ -11,9 +11,10 @@ class PrisonStore
 {
 public:
     void AddDiskInfo(int nSeq, std::string strDevId, std::vector<Single_Disk_Info_t> disks);
-    /// 0 when no list is kept.
-    int GetDiskInfoCountBySeq(int nSeq) const;
-    /// The list stays. 0; 1013 when there is none; 1009 when there are disks and no array for them.
+    /// 0 when no list is kept. The count is kept with the list as the one that its caller was told.
+    int GetDiskInfoCountBySeq(int nSeq);
+    /// The list stays. 0; 1013 when there is none; 1009 when there are disks and no array for them; 1020,
+    /// with nothing written, when the list holds more disks than its caller was told.
     int GetDiskInfoBySeq(int nSeq, Device_Disk_Info_t& info) const;
 
     void SetBurnerCDStateInfo(int nSeq, const Dev_Burner_CDState_Info_t& state)
@@ -30,6 +31,7 @@ private:
     {
         std::string strDevId;
         std::vector<Single_Disk_Info_t> disks;
+        size_t nReported = 0; // the room that the caller's array has
     };
 
     AnswerStore<DeviceDisks> m_mapDiskInfo;

@@ -8,20 +8,23 @@
 class RecordLockStore
 {
 public:
-    void SetRecordLockInfo(int nSeq, const std::string& strInfo)
-    {
-        m_strRecordLockInfo.Set(strInfo);
-        m_recordLockInfoLengths.Put(nSeq, strInfo.size());
-    }
+    void SetRecordLockInfo(int nSeq, std::string strInfo) { m_recordLockInfos.Put(nSeq, std::move(strInfo)); }
 
-    /// The last answer to a query.
-    std::string GetRecordLockInfo() const { return m_strRecordLockInfo.Get(); }
-
-    /// Of the answer to this query; of the last one when that was not recognised as an answer about locks.
+    /// Hands the answer to this query to the calling thread, for GetRecordLockInfo(), and gives its length.
+    /// An answer that was not recognised as one about locks hands out the empty text.
     size_t TakeRecordLockInfoLength(int nSeq)
     {
-        const std::optional<size_t> nLength = m_recordLockInfoLengths.Take(nSeq);
-        return nLength ? *nLength : GetRecordLockInfo().size();
+        std::string strInfo = m_recordLockInfos.Take(nSeq).value_or("");
+        const size_t nLength = strInfo.size();
+        m_handedInfos.Set(std::move(strInfo));
+        return nLength;
+    }
+
+    /// Runs `use` on the text that was last handed to the calling thread, which stays. False when none was.
+    template <class User>
+    bool WithRecordLockInfo(User use)
+    {
+        return m_handedInfos.With([&](const std::string& strInfo) { use(strInfo); });
     }
 
     void SetRecordLockOperationResult(int nSeq, int nResult)
@@ -35,7 +38,7 @@ public:
     }
 
 private:
-    CurrentValue<std::string> m_strRecordLockInfo;
-    AnswerStore<size_t> m_recordLockInfoLengths;
+    AnswerStore<std::string> m_recordLockInfos;
+    PerThread<std::string> m_handedInfos;
     AnswerStore<int> m_mapRecordLockOperationResult;
 };

@@ -11,8 +11,17 @@ int SessionStore::GetUserID(uint32_t& nUserId) const
     return ORVEX_RET_SUCCESS;
 }
 
-void SessionStore::SetUserOrgInfo(int nSeq, std::string_view text)
+int SessionStore::TakeUserOrgInfoLength(int nSeq)
 {
-    m_strUserOrgInfo.Set(std::string(text));
-    m_mapUserOrgInfoLength.Put(nSeq, static_cast<int>(text.size()));
+    std::string text = m_userOrgInfos.Take(nSeq).value_or("");
+    const int nLength = static_cast<int>(text.size());
+    m_handedUserOrgInfos.Set(std::move(text));
+    return nLength;
+}
+
+std::string SessionStore::GetUserOrgInfo()
+{
+    std::string text;
+    m_handedUserOrgInfos.With([&](const std::string& handed) { text = handed; });
+    return text;
 }

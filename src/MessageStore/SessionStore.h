@@ -28,10 +28,11 @@ public:
     void SetChallenge(int nSeq, Challenge challenge) { m_mapChallenge.Put(nSeq, std::move(challenge)); }
     Challenge TakeChallenge(int nSeq) { return m_mapChallenge.Take(nSeq).value_or(Challenge()); }
 
-    void SetUserOrgInfo(int nSeq, std::string_view text);
-    /// The length of the text that came with this answer.
-    int TakeUserOrgInfoLength(int nSeq) { return m_mapUserOrgInfoLength.Take(nSeq).value_or(0); }
-    std::string GetUserOrgInfo() const { return m_strUserOrgInfo.Get(); }
+    void SetUserOrgInfo(int nSeq, std::string_view text) { m_userOrgInfos.Put(nSeq, std::string(text)); }
+    /// Hands the text that came with this answer to the calling thread, and gives its length.
+    int TakeUserOrgInfoLength(int nSeq);
+    /// The text that was last handed to the calling thread; it stays.
+    std::string GetUserOrgInfo();
 
     void AddPlatformCurTime(int nSeq, int64_t stCurTime) { m_mapPlatformCurTime.Put(nSeq, stCurTime); }
     /// 0 when the answer carried no time.
@@ -42,7 +43,7 @@ private:
     CurrentValue<uint32_t> m_nUserLevel{UINT32_MAX};
     CurrentValue<ORVEX_UserInfo_t> m_struUserInfo;
     AnswerStore<Challenge> m_mapChallenge;
-    CurrentValue<std::string> m_strUserOrgInfo;
-    AnswerStore<int> m_mapUserOrgInfoLength;
+    AnswerStore<std::string> m_userOrgInfos;
+    PerThread<std::string> m_handedUserOrgInfos;
     AnswerStore<int64_t> m_mapPlatformCurTime;
 };

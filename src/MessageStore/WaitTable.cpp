@@ -10,6 +10,7 @@ WaitTable::Reservation::~Reservation()
 {
     const Lock lock(m_table.m_mtxVecEvent);
     m_record.m_bBusy = false;
+    m_table.m_endedWaits.Put(m_record.m_nMsgSeq, true);
     if (m_table.m_vecEvent.size() <= EVENTINOF_COUNT_MAX)
         return;
     if (m_bBeforeRequest)
@@ -35,6 +36,7 @@ WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
     record.m_nMsgSeq = nSeq;
     record.m_bBusy = true;
     record.m_nRet = m_earlyAnswers.Take(nSeq);
+    m_endedWaits.Take(nSeq);
     return {*this, record, bBeforeRequest};
 }
 

@@ -54,6 +54,10 @@ public:
     /// Hands an answer's result to its wait. False when nobody was waiting.
     bool SetEventBySeq(int nSeq, int nRet);
 
+    /// Whether a wait for this sequence has ended and none has begun since: nobody will take what a later
+    /// answer carries. The latest sequences are remembered, far more than can be waited for at once.
+    bool HasEnded(int nSeq) const { return m_endedWaits.Get(nSeq).has_value(); }
+
     /// For the log: whether a wait for this sequence has ended and left its record in the pool.
     bool HasFreeEventInfo(int nSeq);
 
@@ -82,5 +86,6 @@ private:
     std::mutex m_mtxVecEvent;
     std::vector<std::shared_ptr<EventInfo>> m_vecEvent;
     bool m_bCancelledAll = false;
-    AnswerStore<int> m_earlyAnswers{kMaxEarlyAnswers};
+    KeyedStore<int, int> m_earlyAnswers{kMaxEarlyAnswers};
+    KeyedStore<int, bool> m_endedWaits{kMaxEarlyAnswers};
 };

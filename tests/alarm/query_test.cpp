@@ -236,4 +236,29 @@ TEST_F(AlarmSchemes, TemplatesAreWrittenOnlyWithinTheReportedCount)
     EXPECT_EQ(templates[2].id, 0U);
 }
 
+// What another thread was told of a larger answer does not give this thread's array more room.
+TEST_F(AlarmSchemes, AnotherThreadsReportLeavesThisThreadsRoom)
+{
+    ASSERT_EQ(Save(7, "abc"), 0);
+    ASSERT_EQ(Length(7), 3);
+    ASSERT_EQ(Save(7, "longer"), 0);
+    ASSERT_EQ(InBackground([&] { return Length(7); }).get(), 6);
+    EXPECT_EQ(Fetch(7, 3), (Args{ORVEX_CORE_ERROR_ERROR_LEN, 0, 0, "", 0, "", 0, "..."}));
+
+    uint32_t nCount = 0;
+    ASSERT_EQ(ORVEX_GetCustomTimeTemplateCount(h, &nCount, kPatience), 0);
+    ASSERT_EQ(nCount, 2U);
+    platform->Script("GetCustomTimeTemplate",
+                     sim::AnswerWith<TimeTemplateMsg>([](auto& answer) { answer.templates.push_back({3}); }),
+                     2);
+    EXPECT_EQ(InBackground([&] {
+                  uint32_t nOther = 0;
+                  EXPECT_EQ(ORVEX_GetCustomTimeTemplateCount(h, &nOther, kPatience), 0);
+                  return nOther;
+              }).get(),
+              3U);
+    std::vector<TimeTemplateInfo_t> templates(nCount);
+    EXPECT_EQ(ORVEX_GetCustomTimeTemplate(h, 0, templates.data(), kPatience), ORVEX_CORE_ERROR_ERROR_LEN);
+}
+
 } // namespace

@@ -262,4 +262,22 @@ TEST_F(Cruise, AListThatOutgrewItsReportedCountsIsNotCopied)
     EXPECT_EQ(countOnly.iCount, 2);
 }
 
+TEST_F(Cruise, CountsReportedToAnotherThreadGiveThisOneNoMoreRoom)
+{
+    for (const auto& [id, nStops] : {std::pair(3, 0), {2, 1}}) { // one cruise more, one stop more
+        Store(kTwoCruises);
+        ASSERT_EQ(Query(), 0);
+        Allocate();
+        ASSERT_EQ(Add(id, "Grown", nStops), 0);
+        ASSERT_EQ(Query(), 0);
+        InBackground([this] {
+            int32_t nCount = 0;
+            EXPECT_EQ(ORVEX_GetCruiseCount(h, kCamera, nCount), 0);
+            std::vector<int32_t> counts(nCount);
+            EXPECT_EQ(ORVEX_GetPrePointCountList(h, kCamera, counts.data(), nCount), 0);
+        }).get();
+        EXPECT_EQ(ORVEX_GetCruiseInfo(h, kCamera, m_list), ORVEX_CORE_ERROR_ERROR_LEN);
+    }
+}
+
 } // namespace

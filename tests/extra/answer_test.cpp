@@ -114,6 +114,36 @@ TEST_F(ExtraAnswer, RecordTimeIsWrittenOnceTheRequestIsSent)
     }
 }
 
+// Both answers are in before the worker wakes the caller.
+TEST_F(ExtraAnswer, TheFirstOfTwoRecordAnswersGivesBothResultAndTime)
+{
+    auto& gate = Keep<Gate>();
+    ORVEX_SetBusScheduleChangeCallback(
+        h, [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; }, &gate);
+    platform->Notify(ORVEX_FUNC_EXTRA_M,
+                     sim::MakeNotice<NotifyScheduleChangeMsg>(ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
+    gate.WaitUntilReached();
+
+    platform->Script("StartRecord", sim::StaySilent());
+    auto call = InBackground([this] {
+        int64_t nTime = -1;
+        const int nRet = ORVEX_StartRecordWithTimeRet(h, "c", nTime, ORVEX_CORE_STREAMTYPE_MAIN, kPatience);
+        return std::pair(nRet, nTime);
+    });
+    const int nSeq = platform->WaitForRequests("StartRecord").back().sequence;
+    for (const auto& [nResult, nTime] : {std::pair(1000400, 77), {0, 88}}) {
+        RecordOperateMsg answer;
+        answer.m_cmd = ORVEX_CMD_EXTRA_M_START_RECORD;
+        answer.m_msgType = ORVEX_MSG_RESPONSE;
+        answer.m_sequence = nSeq;
+        answer.m_retVal = nResult;
+        answer.stCurTime = nTime;
+        platform->Deliver(ORVEX_FUNC_EXTRA_M, answer);
+    }
+    gate.Open();
+    EXPECT_EQ(call.get(), std::pair(1000400, int64_t{77}));
+}
+
 TEST_F(ExtraAnswer, GpsStatusNeverPassesTheCallersCount)
 {
     platform->Script("AskForLastGpsStatus",

@@ -185,6 +185,14 @@ TEST_P(FaceBlock, ALateAnswerDoesNotReplaceTheBlockThatWasMeasured)
     EXPECT_EQ(buffer, "new\0"s);
 }
 
+TEST_P(FaceBlock, EachThreadCopiesTheBlockWhoseLengthItWasTold)
+{
+    ASSERT_EQ(Ask(Block("mine", 5)), 0);
+    InBackground([this] { EXPECT_EQ(Ask(Block("othe", 5)), 0); }).get();
+    ASSERT_EQ(Fetch(5), 0);
+    EXPECT_EQ(buffer, "mine\0"s);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, FaceBlock, testing::ValuesIn(kKinds));
 
 } // namespace

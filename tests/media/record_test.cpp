@@ -265,6 +265,25 @@ TEST_F(RecordTest, TheLocksAreFetchedInTwoCallsAndPassNoJsonCallback)
     EXPECT_THAT(calls.Items(), testing::IsEmpty());
 }
 
+TEST_F(RecordTest, EachThreadFetchesTheLocksOfItsOwnQuery)
+{
+    const auto queryLocks = [this](const char* szMark) {
+        AnswerJson(tevo::Format(R"({"method": "record.queryLockInfo", "mark": "%s"})", szMark));
+        Record_Lock_Query_Info_t locks{"cam", 0, 1};
+        int32_t nLength = -1;
+        EXPECT_EQ(ORVEX_QueryRecordLock(h, &locks, &nLength, kPatience), 0);
+        return nLength;
+    };
+    const int32_t nMine = queryLocks("mine");
+    const int32_t nOther = InBackground([&] { return queryLocks("the other thread's"); }).get();
+    ASSERT_NE(nMine, nOther);
+
+    std::vector<char> text(nMine + 1, 'x');
+    ASSERT_EQ(ORVEX_GetRecordLockInfo(h, text.data(), nMine), 0);
+    EXPECT_EQ(Parsed(text.data())["mark"], "mine");
+    EXPECT_EQ(ORVEX_GetRecordLockInfo(h, text.data(), nOther), ORVEX_CORE_ERROR_ERROR_LEN);
+}
+
 TEST_F(RecordTest, LockingAndUnlocking)
 {
     Record_Lock_Operation_Info_t info{"cam",     ORVEX_CORE_RECORD_CMD_LOCK, 1700000000, 1700000060, 17,

@@ -392,4 +392,16 @@ TEST_F(SiteCode, AnEmptyAnswerReplacesUnfetchedIds)
     EXPECT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 1013);
 }
 
+TEST_F(SiteCode, AnotherThreadsQueryLeavesTheIdsReportedToThisOne)
+{
+    AnswerWithIds(2);
+    ASSERT_EQ(Query(), 2);
+    EXPECT_EQ(InBackground([&] { return Query(); }).get(), 4);
+
+    Single_ChnlId_Info_t two[2] = {};
+    ChnlIdBySiteCode_Info_t mine{0, 0, two};
+    ASSERT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &mine), 0);
+    EXPECT_EQ(mine.nChnlIdCount, 2);
+}
+
 } // namespace

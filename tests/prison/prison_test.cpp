@@ -31,6 +31,32 @@ TEST_F(Prison, TheListOfDisksCanBeCopiedAgain)
     EXPECT_EQ(ORVEX_GetDeviceDiskInfo(h, nSequence + 1, &noArray), ORVEX_CORE_ERROR_FOUND_FAIL);
 }
 
+// The array has the room that the count call reported, whatever answers come under the sequence later.
+TEST_F(Prison, ASecondAnswerNeverWritesPastTheReportedCount)
+{
+    platform->Script("GetDeviceDiskInfo", sim::AnswerWith<Orvex::GetDeviceDiskInfoMsg>([](auto& answer) {
+                         answer.m_deqDiskInfo = {{1}, {2}};
+                     }));
+    int32_t nCount = 0;
+    int32_t nSequence = 0;
+    ASSERT_EQ(ORVEX_GetDeviceDiskInfoCount(h, "1000001", nCount, nSequence, kPatience), 0);
+    ASSERT_EQ(nCount, 2);
+
+    Orvex::GetDeviceDiskInfoMsg second;
+    second.m_cmd = Orvex::ORVEX_CMD_PRISON_GETDISKINFO;
+    second.m_msgType = Orvex::ORVEX_MSG_RESPONSE;
+    second.m_sequence = nSequence;
+    CopyText(second.m_szDevId, "1000001");
+    second.m_deqDiskInfo.resize(5, {9, 9, 9, 9, 9, 9, 9});
+    platform->Deliver(Orvex::ORVEX_FUNC_PRISON, second);
+    Sync();
+
+    std::vector<Single_Disk_Info_t> disks(nCount);
+    Device_Disk_Info_t info{"", 0, disks.data()};
+    EXPECT_EQ(ORVEX_GetDeviceDiskInfo(h, nSequence, &info), 0);
+    EXPECT_EQ((Args{info.nDiskInfoSize, disks[0].nDiskId, disks[1].nDiskId}), (Args{2, 1, 2}));
+}
+
 TEST_F(Prison, NoDisksNeedNoArrayAndARefusalLeavesItsSequence)
 {
     platform->Script("GetDeviceDiskInfo", sim::AnswerWith<Orvex::GetDeviceDiskInfoMsg>(

@@ -178,6 +178,23 @@ TEST_F(Session, TheOrganisationTextIsCutToTheBuffer)
     EXPECT_EQ(nLength, 0);
 }
 
+TEST_F(Session, EachThreadCopiesTheOrganisationTextThatItFetched)
+{
+    for (const char* szText : {"mine", "the other thread's"})
+        platform->Script("GetUserOrgInfo", sim::AnswerWith<Orvex::UserOrgInfoMsg>(
+                                               [=](auto& answer) { answer.pOrgInfo = szText; }));
+    int32_t nLength = -1;
+    ASSERT_EQ(ORVEX_GetUserOrgInfoLen(h, &nLength, kPatience), 0);
+    InBackground([this] {
+        int32_t nOther = -1;
+        EXPECT_EQ(ORVEX_GetUserOrgInfoLen(h, &nOther, kPatience), 0);
+    }).get();
+
+    char szText[32] = "";
+    EXPECT_EQ(ORVEX_GetUserOrgInfo(h, szText, sizeof szText, 0), 0);
+    EXPECT_STREQ(szText, "mine");
+}
+
 sim::Reaction JsonAnswer(const std::string& text)
 {
     return sim::AnswerWith<Orvex::GeneralJsonTransportMsg>([=](auto& answer) {

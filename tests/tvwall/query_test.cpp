@@ -136,6 +136,22 @@ TEST_F(WallQuery, ATaskTextIsHandedOutOnceForItsExactLength)
     EXPECT_EQ(ORVEX_GetTvWallTaskInfoStr(h, szText, 4), ORVEX_CORE_ERROR_FOUND_FAIL);
 }
 
+TEST_F(WallQuery, EachThreadTakesTheTaskTextWhoseLengthItWasTold)
+{
+    uint32_t nLength = 0;
+    ScriptTask("<a/>");
+    ASSERT_EQ(ORVEX_GetTvWallTaskInfoLen(h, kWall, 1, &nLength, kPatience), 0);
+    ScriptTask("<b/>");
+    InBackground([this] {
+        uint32_t nOther = 0;
+        EXPECT_EQ(ORVEX_GetTvWallTaskInfoLen(h, kWall, 1, &nOther, kPatience), 0);
+    }).get();
+
+    char szText[] = "#####";
+    ASSERT_EQ(ORVEX_GetTvWallTaskInfoStr(h, szText, nLength), 0);
+    EXPECT_STREQ(szText, "<a/>#");
+}
+
 TEST_F(WallQuery, NullPointersAreRefused)
 {
     TvWall_List_Info_t walls{1, nullptr};

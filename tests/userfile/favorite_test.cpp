@@ -1,6 +1,29 @@
 #include "UserFileTest.h"
 
+#include <Calyx/ExtraMessages.h>
+
+#include <malloc.h>
+
 namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define HEAP_FIGURES_ARE_THE_SANITIZERS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HEAP_FIGURES_ARE_THE_SANITIZERS 1
+#endif
+
+/// The bytes that the program has allocated and not freed; none where a sanitizer allocates instead.
+std::optional<size_t> HeapInUse()
+{
+#ifdef HEAP_FIGURES_ARE_THE_SANITIZERS
+    return std::nullopt;
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 class Favorites : public UserFileTest
 {
@@ -87,6 +110,73 @@ TEST_F(Favorites, BadArgumentsAndRefusedRequestsAreReported)
     EXPECT_EQ(ORVEX_GetFavorite(h, szText, -1, kPatience), ORVEX_CORE_ERROR_INVALID_PARAM);
     platform->Script("SaveOwnerFile", sim::Refuse());
     EXPECT_EQ(Save("abc"), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+}
+
+class FavoritesGivenUp : public Favorites
+{
+protected:
+    static constexpr size_t kFileSize = 512 * 1024;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(Save(std::string(kFileSize, 'f')), 0);
+        m_nHeapBefore = HeapInUse();
+    }
+
+    /// 300 calls that time out, on ten threads.
+    void GiveUp()
+    {
+        std::vector<std::future<void>> callers;
+        for (int i = 0; i < 10; ++i) {
+            callers.push_back(InBackground([this] {
+                for (int n = 0; n < 30; ++n) {
+                    int nLength = -1;
+                    EXPECT_EQ(ORVEX_GetFavoriteLen(h, nLength, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+                }
+            }));
+        }
+        for (auto& caller : callers)
+            caller.get();
+    }
+
+    /// Once every answer has been handled, the heap has grown by nBound at most, and the file still comes.
+    void ExpectHeapGrewBy(size_t nBound)
+    {
+        platform->Flush();
+        Sync();
+        if (m_nHeapBefore) {
+            const size_t nHeapAfter = *HeapInUse();
+            RecordProperty("HeapGrowth", std::to_string(nHeapAfter - std::min(nHeapAfter, *m_nHeapBefore)));
+            EXPECT_LE(nHeapAfter, *m_nHeapBefore + nBound);
+        }
+        EXPECT_EQ(Fetch(*this).size(), kFileSize + 1);
+    }
+
+    std::optional<size_t> m_nHeapBefore;
+};
+
+// An answer that comes after its caller has given up is taken by nobody, so it must not stay.
+TEST_F(FavoritesGivenUp, AnswersThatComeLateAreNotKept)
+{
+    platform->Script("GetOwnerFile", sim::Hold(), 300);
+    GiveUp();
+    platform->ReleaseHeld();
+    ExpectHeapGrewBy(size_t{8} << 20);
+}
+
+// These answers come in time, but the worker that would wake their callers is held meanwhile.
+TEST_F(FavoritesGivenUp, AnswersThatNobodyTookAreBoundedInBytes)
+{
+    auto& gate = Keep<Gate>();
+    ORVEX_SetBusScheduleChangeCallback(
+        h, [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; }, &gate);
+    platform->Notify(Orvex::ORVEX_FUNC_EXTRA_M, sim::MakeNotice<Orvex::NotifyScheduleChangeMsg>(
+                                                    Orvex::ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
+    gate.WaitUntilReached();
+    GiveUp();
+    platform->Flush();
+    gate.Open();
+    ExpectHeapGrewBy(size_t{24} << 20);
 }
 
 } // namespace
