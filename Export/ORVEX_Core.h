@@ -1,6 +1,12 @@
 /// @file
 /// The whole interface of Orvex Core. Applications include this header and no other.
 ///
+/// The functions have C linkage, but the header takes references, so only C++ can include it. At the ABI a
+/// reference is a pointer: a caller in C, or in another language through its foreign-function interface,
+/// declares the functions and records that it uses itself, with a pointer to the variable for each `T&` and
+/// each `const T&`, and a 32-bit integer for each enumeration. Only C++ can call QuerySwitchInfo(), whose
+/// ::TaskInfo_t holds standard containers; ORVEX_QuerySwitchInfoEx() reads the same task into plain records.
+///
 /// These rules hold for every function, and the functions' own texts do not repeat them:
 ///
 /// - The result is an ::orvex_retval_e, 0 on success. No exception leaves the library: 1002 stands for a
