@@ -1,13 +1,26 @@
 /// @file
 /// The whole interface of Orvex Core. Applications include this header and no other.
 ///
+/// The functions have C linkage, but the header takes references, so only C++ can include it. At the ABI a
+/// reference is a pointer: a caller in C, or in another language through its foreign-function interface,
+/// declares the functions and records that it uses itself, with a pointer to the variable for each `T&` and
+/// each `const T&`, and a 32-bit integer for each enumeration. Only C++ can call QuerySwitchInfo(), whose
+/// ::TaskInfo_t holds standard containers; ORVEX_QuerySwitchInfoEx() reads the same task into plain records.
+///
 /// These rules hold for every function, and the functions' own texts do not repeat them:
 ///
 /// - The result is an ::orvex_retval_e, 0 on success. No exception leaves the library: 1002 stands for a
 ///   failed allocation and 1011 for anything else.
 /// - `nPDLLHandle` names an instance from ORVEX_Create(); any other value gives 1008.
 /// - A null pointer or a negative count gives 1009; only a callback's user pointer may always be null. When
-///   the handle is bad too, the result is 1008, but 1009 from many queries of the organisation.
+///   the handle is bad too, the result is 1008, but 1009 from these queries of the local copy of the
+///   organisation, which look at their pointer first: ORVEX_GetAlarmInChannelInfo(),
+///   ORVEX_GetAllDeptAreaRelation(), ORVEX_GetCameraIdbyDevInfo(), ORVEX_GetChannelInfo(),
+///   ORVEX_GetChannelInfoEx(), ORVEX_GetChnlType(), ORVEX_GetDGroupCount(), ORVEX_GetDGroupInfo(),
+///   ORVEX_GetDGroupInfoEx(), ORVEX_GetDGroupLayeredStr(), ORVEX_GetDGroupRootInfo(),
+///   ORVEX_GetDepChannelInfo(), ORVEX_GetDevStreamType(), ORVEX_GetEncChannelCount(),
+///   ORVEX_GetOrgCountByType(), ORVEX_GetOrgInfoByType(), ORVEX_GetPersonCountByDept(),
+///   ORVEX_GetPersonInfoByDept(), ORVEX_LoadDGroupInfoLayered() and ORVEX_SetSaveGroupFilePath().
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
 ///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
 /// - Any thread may call any function at any time. But where one call gives a count or length and the next
@@ -18,10 +31,9 @@
 ///   valid during the call only, and its result is ignored. While it runs the instance handles no answer, so
 ///   a blocking call made from inside it ends with 1010.
 /// - A callback setter replaces the previous registration. When it returns, the previous function will not be
-///   called again. Nor is it still running, unless it called the setter or is waiting for the callback that
-///   did.
-/// - A callback setter replaces the previous registration. It waits for a call of the previous function that
-///   is running on another thread, and afterwards that function is not called again.
+///   called again. Nor is it still running on another thread, unless it called the setter or is waiting for
+///   the callback that did. Most setters refuse a null function with 1009; those that take null to end the
+///   calls say so.
 #pragma once
 
 #include "ORVEX_Core_Define.h"

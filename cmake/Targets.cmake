@@ -28,11 +28,15 @@ function(orvex_shared_library name)
   endif()
 endfunction()
 
-# A layer below the library: sources in src/, its interface in include/.
+# A layer below the library: sources in src/, its interface in include/, and in exports.map the names that it
+# exports, which are those of its interface alone.
 function(orvex_platform_layer name)
   orvex_sources(sources src)
   orvex_shared_library(${name} ${sources})
   target_include_directories(${name} PUBLIC include PRIVATE src)
+  set(map ${CMAKE_CURRENT_SOURCE_DIR}/exports.map)
+  target_link_options(${name} PRIVATE LINKER:--version-script=${map})
+  set_target_properties(${name} PROPERTIES LINK_DEPENDS ${map})
   set_target_properties(${name} PROPERTIES INSTALL_RPATH $ORIGIN)
   install(TARGETS ${name} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/orvex NAMELINK_SKIP)
 endfunction()

@@ -5,8 +5,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpugixml-dev libtinyxml-dev libjsoncpp-dev libspdlog-dev
                 libavformat-dev libavcodec-dev libavutil-dev libasio-dev libhttp-parser-dev
                 libgtest-dev libgmock-dev libbenchmark-dev)
-# ffprobe and xmllint read the library's output back, independently of it.
-TEST_PACKAGES=(ffmpeg libxml2-utils)
+# ffprobe and xmllint read the library's output back, independently of it; Python calls it through ctypes.
+TEST_PACKAGES=(ffmpeg libxml2-utils python3)
 LINT_PACKAGES=(clang-format clang-tidy doxygen)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 

@@ -34,8 +34,8 @@ ORVEX_API int32_t ORVEX_GetNetAlarmHostStatus(int32_t nPDLLHandle, int32_t nChan
 ORVEX_API int32_t ORVEX_ControlVideoAlarmHost(int32_t nPDLLHandle, const char* szDeviceId, int32_t channelId,
                                               int32_t controlType, int32_t nTimeout);
 
-/// Subscribes a phone to alarm pushes. Waits up to 10 seconds whatever nTimeout says. On success the
-/// platform's answer is written over userParam, which must therefore be a variable.
+/// Subscribes a phone to alarm pushes. Waits up to 10 seconds whatever nTimeout says.
+/// @param userParam read, and on success written, in spite of its type: the platform's answer replaces it
 ORVEX_API int32_t ORVEX_PhoneSubscribeAlarm(int32_t nPDLLHandle,
                                             const orvex_phone_subscribe_alarm_t& userParam, int32_t nTimeout);
 

@@ -22,7 +22,8 @@ ORVEX_API int32_t ORVEX_ConnectToSCSWithCallNumber(int32_t nPDLLHandle, const ch
                                                    const char* szCallNumber, int32_t nTimeout);
 
 /// Calls a group. The answer also reaches the callback of ORVEX_SetStartCallParamCallback().
-/// @param nCallSeq Out, whenever the request was sent: also a call that failed or timed out can be stopped.
+/// @param nCallSeq written, in spite of its type, whenever the request was sent: also a call that failed or
+/// timed out can be stopped.
 /// @param pFun From now on gets the media of every group call. A start that fails forgets it before it
 /// returns, and the callback given before it takes over again; the failed call itself stays silent.
 /// @return 0, or the platform's result; ORVEX_CORE_ERROR_INVALID_PARAM for an empty group id.
@@ -30,7 +31,9 @@ ORVEX_API int32_t ORVEX_StartCall(int32_t nPDLLHandle, const int32_t& nCallSeq, 
                                   const char* szGroupId, fMediaDataCallback pFun, void* pUser,
                                   int32_t nTimeout);
 
-/// Accepts the invitation to a group call; `nCallSeq` and `pFun` are those of ORVEX_StartCall().
+/// Accepts the invitation to a group call; `pFun` is as in ORVEX_StartCall().
+/// @param nCallSeq written, in spite of its type, whenever the request was sent: the sequence of this call,
+/// as ORVEX_StartCall() writes it
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_InviteCall(int32_t nPDLLHandle, const int32_t& nCallSeq,
                                    Get_InviteCall_Info_t* pGetInfo, fMediaDataCallback pFun, void* pUser,
@@ -58,9 +61,10 @@ ORVEX_API int32_t ORVEX_SendScsMsg(int32_t nPDLLHandle, const char* szGroupId, c
                                    int32_t nTimeout);
 
 /// Calls an intercom user.
-/// @param audioSessionId, videoSessionId Out, as soon as the request has been sent: also a call that failed
-/// or timed out can be cancelled. On success, `funCB` gets the media of both sessions, with the id as its
-/// sequence, until the call is stopped, ended or cancelled. A start that fails forgets it before it returns.
+/// @param audioSessionId, videoSessionId written, in spite of their type, as soon as the request has been
+/// sent: also a call that failed or timed out can be cancelled. On success, `funCB` gets the media of both
+/// sessions, with the id as its sequence, until the call is stopped, ended or cancelled. A start that fails
+/// forgets it before it returns.
 /// @param nStartVtCallParm Out, on success: the caller's record.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
@@ -69,7 +73,8 @@ ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSe
                                     fMediaDataCallback funCB, void* pCBParam, int32_t nTimeout);
 
 /// Accepts the invitation to an intercom call. The record's own call type and camera id are not used.
-/// @param audioSessionId, videoSessionId Out, on success. `funCB` gets the media of both sessions.
+/// @param audioSessionId, videoSessionId written, in spite of their type, on success. `funCB` gets the media
+/// of both sessions.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_InviteVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
                                      const uint32_t& videoSessionId, InviteVtCallParam_t* nInviteVtCallParam,

@@ -5,8 +5,8 @@
 #include "../define/counting.h"
 
 /// Opens a query for a camera's counts between two times, in seconds since 1970.
-/// @param nQuerySeq Although constant, it receives the query's session.
-/// @param totalCount Although constant, it receives the number of records.
+/// @param nQuerySeq written, in spite of its type: the query's session.
+/// @param totalCount written, in spite of its type: the number of records.
 /// @param nGranularity The period of one record, as a code of the camera's.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_QueryPersonCount(int32_t nPDLLHandle, const char* szCameraId,

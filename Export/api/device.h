@@ -13,7 +13,7 @@
 /// @{
 
 /// Counts a device's cameras.
-/// @param nEncChannelCount out
+/// @param nEncChannelCount written, in spite of its type
 /// @return 0; 1031 unknown device
 ORVEX_API int32_t ORVEX_GetEncChannelCount(int32_t nPDLLHandle, const char* szDeviceId,
                                            const int32_t& nEncChannelCount);
@@ -39,7 +39,7 @@ ORVEX_API int32_t ORVEX_GetChannelInfoById(int32_t nPDLLHandle, const char* szCa
                                            Enc_Channel_Info_Ex_t* pChannelInfo);
 
 /// The status at the time of the load: the camera's own on a network recorder, else its device's.
-/// @param nStatus out
+/// @param nStatus written, in spite of its type
 /// @return 0; 1009 not a channel id; -1 unknown device; 9 unknown camera of a recorder
 ORVEX_API int32_t ORVEX_GetChannelStatus(int32_t nPDLLHandle, const char* szCameraId,
                                          const orvex_dev_status_e& nStatus);
@@ -75,7 +75,8 @@ ORVEX_API int32_t ORVEX_GetCamStreamInfo(int32_t nPDLLHandle, CamStream_Tnfo_t* 
 /// @{
 
 /// The manufacturer of the device that a channel belongs to.
-/// @param nDeviceFactoryType out: an orvex_device_factory_type_e; 0 for an unknown device
+/// @param nDeviceFactoryType written, in spite of its type: an orvex_device_factory_type_e; 0 for an unknown
+/// device
 /// @return 0; 1009 empty id; -1 not a channel id, or unknown device
 ORVEX_API int32_t ORVEX_GetDeviceInfoById(int32_t nPDLLHandle, const char* szCameraId,
                                           const int32_t& nDeviceFactoryType);
@@ -85,7 +86,7 @@ ORVEX_API int32_t ORVEX_GetDeviceInfoById(int32_t nPDLLHandle, const char* szCam
 ORVEX_API int32_t ORVEX_GetDeviceInfoExById(int32_t nPDLLHandle, const char* szDevId,
                                             Device_Info_Ex_t* pDeviceInfoEx);
 
-/// @param nDeviceType out
+/// @param nDeviceType written, in spite of its type
 /// @return 0; 1009 unknown device
 ORVEX_API int32_t ORVEX_GetDeviceTypeByDevId(int32_t nPDLLHandle, const char* szDevId,
                                              const orvex_dev_type_e& nDeviceType);
@@ -106,7 +107,8 @@ ORVEX_API int32_t ORVEX_GetDeviceInfoFromService(int32_t nPDLLHandle, const char
 
 /// Fetches the channel ids of a site and keeps them for the calling thread's ORVEX_GetChnlIdBySiteCode.
 /// @param nSiteCode a negative one gives 1009
-/// @param nChnlIdCount out once the request is sent, whatever the answer: the number of ids kept for the site
+/// @param nChnlIdCount written, in spite of its type, once the request is sent, whatever the answer: the
+/// number of ids kept for the site
 ORVEX_API int32_t ORVEX_QueryChnlIdBySiteCode(int32_t nPDLLHandle, int32_t nSiteCode,
                                               const int32_t& nChnlIdCount, int32_t nTimeout);
 
@@ -117,7 +119,7 @@ ORVEX_API int32_t ORVEX_GetChnlIdBySiteCode(int32_t nPDLLHandle, int32_t nSiteCo
                                             ChnlIdBySiteCode_Info_t* pChnlIdInfo);
 
 /// Fetches the address of the map server.
-/// @param mapAddrInfo out, on success
+/// @param mapAddrInfo written, in spite of its type, on success
 ORVEX_API int32_t ORVEX_GetMapAddrInfo(int32_t nPDLLHandle, const Config_Emap_Addr_Info_t& mapAddrInfo,
                                        int32_t nTimeout);
 

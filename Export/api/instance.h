@@ -20,7 +20,8 @@ ORVEX_API int32_t ORVEX_Destroy(int32_t nPDLLHandle);
 
 /// Sets up the log, which is off until then and is shared by all instances of the process. No password or
 /// token is ever written to it.
-/// @param szFilename the file to append to; null or empty for none
+/// @param szFilename the file to append to, made with any folders of its path that are missing; null or empty
+///                   for none
 /// @param bScreen    also write to standard error
 /// @param bDebugger  also write to syslog
 /// @return 0, also when the file cannot be opened, which is reported on standard error.

@@ -12,12 +12,13 @@
 
 /// Loads the whole tree. The blocking loads of an instance take turns, and the wait for that counts towards
 /// nTimeout.
-/// @param nGroupLen out, on success: the length to give ORVEX_GetDGroupStr
+/// @param nGroupLen written, in spite of its type, on success: the length to give ORVEX_GetDGroupStr
 /// @return 0; 1010 no answer in time; 1011 not sent; or the platform's result
 ORVEX_API int32_t ORVEX_LoadDGroupInfo(int32_t nPDLLHandle, const int32_t& nGroupLen, int32_t nTimeout);
 
 /// Loads one department. On success whatever the platform delivers replaces the library's whole copy.
-/// @param nGroupLen out, on success: the length to give ORVEX_GetDGroupLayeredStr with the same coding
+/// @param nGroupLen written, in spite of its type, on success: the length to give ORVEX_GetDGroupLayeredStr
+/// with the same coding
 /// @return as ORVEX_LoadDGroupInfo; 1009 null record
 ORVEX_API int32_t ORVEX_LoadDGroupInfoLayered(int32_t nPDLLHandle, Load_Dep_Info_t* pGetInfo,
                                               const int32_t& nGroupLen, int32_t nTimeout);
@@ -30,7 +31,7 @@ ORVEX_API int32_t ORVEX_AsyncLoadDGroupInfo(int32_t nPDLLHandle, fAsyncLoadDGrou
                                             void* pUserParam, int32_t nTimeout);
 
 /// As ORVEX_AsyncLoadDGroupInfo.
-/// @param nGroupSeq out, on success: the sequence number of the request
+/// @param nGroupSeq written, in spite of its type, on success: the sequence number of the request
 ORVEX_API int32_t ORVEX_AsyncLoadDGroupInfoWithSeq(int32_t nPDLLHandle, const int32_t& nGroupSeq,
                                                    fAsyncLoadDGroupInfoCallback pFun, void* pUserParam,
                                                    int32_t nTimeout);
@@ -65,7 +66,7 @@ ORVEX_API int32_t ORVEX_GetDGroupStr(int32_t nPDLLHandle, char* szGroupBuf, int3
 ORVEX_API int32_t ORVEX_GetDGroupLayeredStr(int32_t nPDLLHandle, char* szGroupBuf, int32_t nGroupLen,
                                             const char* szCoding, int32_t nTimeout);
 
-/// @param nDevInfoLen out: the length to give ORVEX_GetDevicesInfoStr
+/// @param nDevInfoLen written, in spite of its type: the length to give ORVEX_GetDevicesInfoStr
 /// @return 0
 ORVEX_API int32_t ORVEX_GetDevicesInfoLen(int32_t nPDLLHandle, const int32_t& nDevInfoLen);
 
@@ -73,7 +74,7 @@ ORVEX_API int32_t ORVEX_GetDevicesInfoLen(int32_t nPDLLHandle, const int32_t& nD
 /// @return 0, also for a null buffer; 1012 wrong length
 ORVEX_API int32_t ORVEX_GetDevicesInfoStr(int32_t nPDLLHandle, char* szDevicesInfo, int32_t nDevInfoLen);
 
-/// @param nDevListLen out: the length to give ORVEX_GetDeviceListStr
+/// @param nDevListLen written, in spite of its type: the length to give ORVEX_GetDeviceListStr
 /// @param nTimeout not used
 /// @return 0
 ORVEX_API int32_t ORVEX_GetDeviceListLen(int32_t nPDLLHandle, const int32_t& nDevListLen, int32_t nTimeout);

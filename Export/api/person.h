@@ -6,12 +6,12 @@
 #include "../define/person.h"
 
 /// Loads all persons. They are added to those already kept, replacing any with the same database id.
-/// @param nPersonCount out, on success: how many persons the library now keeps
+/// @param nPersonCount written, in spite of its type, on success: how many persons the library now keeps
 /// @return 0; 1010 no answer in time; 1011 not sent; or the platform's result
 ORVEX_API int32_t ORVEX_LoadAllPersonInfo(int32_t nPDLLHandle, const int32_t& nPersonCount, int32_t nTimeout);
 
 /// Counts the kept persons whose department code is exactly szDeptCode.
-/// @param nPersonCount out
+/// @param nPersonCount written, in spite of its type
 /// @return 0; 1009 null code
 ORVEX_API int32_t ORVEX_GetPersonCountByDept(int32_t nPDLLHandle, char* szDeptCode,
                                              const int32_t& nPersonCount);
@@ -22,7 +22,8 @@ ORVEX_API int32_t ORVEX_GetPersonCountByDept(int32_t nPDLLHandle, char* szDeptCo
 ORVEX_API int32_t ORVEX_GetPersonInfoByDept(int32_t nPDLLHandle, Get_Person_Info_t* pGetInfo);
 
 /// Loads the list of one kind. For groups, departments and areas it replaces the list kept so far.
-/// @param nOrgCount out, on success and for the kinds 1 to 4 only: the length of the list
+/// @param nOrgCount written, in spite of its type, on success and for the kinds 1 to 4 only: the length of
+/// the list
 /// @return 0; 1009 kind outside 0 to 7; 1010 no answer in time; 1011 not sent; or the platform's result
 ORVEX_API int32_t ORVEX_LoadOrgInfoByType(int32_t nPDLLHandle, orvex_org_node_e type,
                                           const int32_t& nOrgCount, int32_t nTimeout);
@@ -39,7 +40,7 @@ ORVEX_API int32_t ORVEX_GetOrgInfoByType(int32_t nPDLLHandle, orvex_org_node_e t
                                          Get_Org_Info_t* pGetInfo);
 
 /// Loads the department-to-area relations, replacing those kept so far.
-/// @param nCount out, on success: their number
+/// @param nCount written, in spite of its type, on success: their number
 /// @return 0; 1010 no answer in time; 1011 not sent; or the platform's result
 ORVEX_API int32_t ORVEX_GetDeptAreaRelationCount(int32_t nPDLLHandle, const int32_t& nCount,
                                                  int32_t nTimeout);

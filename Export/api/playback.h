@@ -2,8 +2,9 @@
 /// Playing, controlling and downloading recorded video.
 ///
 /// A playback is known by the sequence that its start hands out; after a failed start nothing is open under
-/// it. Media callbacks and closing follow the rules of live video (real.h). A block of length 0 marks the end
-/// of the recording; the playback stays open until it is closed.
+/// it. Media callbacks and closing follow the rules of live video (real.h), but a playback needs its media
+/// callback: a null one gives 1009. A block of length 0 marks the end of the recording; the playback stays
+/// open until it is closed.
 ///
 /// Besides the codes named, each function returns 0, 1008 for an unknown handle, 1009 for a null pointer,
 /// 1010 when no answer comes in `nTimeout` milliseconds, 1011 when the request cannot be sent, or the

@@ -5,8 +5,8 @@
 #include "../define/prison.h"
 
 /// Fetches the list of a recorder's disks and keeps it for ORVEX_GetDeviceDiskInfo().
-/// @param nInfoCount Although constant, it receives the number of disks.
-/// @param nSequence Although constant, it receives the key of the list as soon as the request has been made;
+/// @param nInfoCount written, in spite of its type: the number of disks.
+/// @param nSequence written, in spite of its type, as soon as the request has been made: the key of the list;
 /// a negative one when that was refused.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_GetDeviceDiskInfoCount(int32_t nPDLLHandle, const char* szDevId,

@@ -15,7 +15,7 @@
 #include "../define/talk.h"
 
 /// Starts a talk. ORVEX_GetSdkAudioCallbackInfo() then gives the function that sends the application's audio.
-/// @param nTalkSeq Out, on success: the talk's sequence.
+/// @param nTalkSeq written, in spite of its type, on success: the talk's sequence.
 /// @param pFun Gets the device's audio until the stop; may be null. A start that fails forgets it, and sends
 /// the platform a stop.
 /// @return 0, or the platform's result. ORVEX_RET_TALK_INNVALIDPARAM is followed by the callback of

@@ -13,7 +13,8 @@
 /// Fetches the list of walls and gives their number.
 ORVEX_API int32_t ORVEX_GetTvWallListCount(int32_t nPDLLHandle, uint32_t* nCount, int32_t nTimeout);
 
-/// The same as ORVEX_GetTvWallListCount. nCount is written, so it must be a variable that is not const.
+/// The same as ORVEX_GetTvWallListCount.
+/// @param nCount written, in spite of its type, so it must be a variable that is not const
 ORVEX_API int32_t ORVEX_QueryTvWallList(int32_t nPDLLHandle, const uint32_t& nCount, int32_t nTimeout);
 
 /// Copies the walls last fetched, as many as the record's nCount allows. nCount is not changed.
@@ -25,7 +26,8 @@ ORVEX_API int32_t ORVEX_GetTvWallList(int32_t nPDLLHandle, TvWall_List_Info_t* p
 ORVEX_API int32_t ORVEX_GetTvWallLayoutCount(int32_t nPDLLHandle, int32_t nTvWallId, uint32_t* nCount,
                                              int32_t nTimeout);
 
-/// The same as ORVEX_GetTvWallLayoutCount. nCount is written, so it must be a variable that is not const.
+/// The same as ORVEX_GetTvWallLayoutCount.
+/// @param nCount written, in spite of its type, so it must be a variable that is not const
 ORVEX_API int32_t ORVEX_QueryTvWallLayout(int32_t nPDLLHandle, int32_t nTvWallId, const uint32_t& nCount,
                                           int32_t nTimeout);
 

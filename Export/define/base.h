@@ -32,6 +32,8 @@ enum orvex_trans_type_e : int32_t
 /// @param nSeq       the sequence that the open call handed out
 /// @param nMediaType 1 live, 2 playback, 3 talk, 4 checkpoint, 5 call, 6 broadcast
 /// @param szNodeId   the camera or device
+/// @param nParamVal  the platform client's value for the block, passed on as it came; of a converted stream,
+///                   that of the block last fed in. The library gives it no meaning of its own.
 /// @param szData     nDataLen bytes that belong to the library; valid, like szNodeId, during the call only
 typedef int32_t (*fMediaDataCallback)(int32_t nPDLLHandle, int32_t nSeq, int32_t nMediaType,
                                       const char* szNodeId, int32_t nParamVal, char* szData, int32_t nDataLen,

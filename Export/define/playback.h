@@ -10,6 +10,7 @@ enum orvex_pb_mode_e : int32_t
     ORVEX_CORE_PB_MODE_DOWNLOAD = 2, ///< As fast as the platform can send.
 };
 
+/// A playback speed in eighths of normal speed, but for ::ORVEX_CORE_PB_SLOW16, which is one sixteenth.
 enum orvex_playback_speed_e : int32_t
 {
     ORVEX_CORE_PB_SLOW16 = 0,
