@@ -124,7 +124,7 @@ TEST_F(Destroy, EndsEveryWaitOfTheInstanceAtOnce)
 
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(ORVEX_Destroy(h), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kMinute / 2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_THAT(finished.Items(), UnorderedElementsAre(Args{h, ORVEX_CORE_ERROR_CANCELED},
                                                        Args{h, ORVEX_CORE_ERROR_CANCELED, 0}));
     for (auto& call : calls)
