@@ -85,6 +85,21 @@ protected:
         return lines;
     }
 
+    /// The device keeps two cruises and the arrays are made for them; then, in turn, it gets one cruise more
+    /// and one stop more, and `check` runs after each.
+    template <class Check>
+    void AfterGrowing(Check check)
+    {
+        for (const auto& [id, nStops] : {std::pair(3, 0), {2, 1}}) {
+            Store(kTwoCruises);
+            ASSERT_EQ(Query(), 0);
+            Allocate();
+            ASSERT_EQ(Add(id, "Grown", nStops), 0);
+            ASSERT_EQ(Query(), 0);
+            check();
+        }
+    }
+
     std::vector<std::string> OnDevice()
     {
         EXPECT_EQ(Query(), 0);
@@ -244,16 +259,11 @@ TEST_F(Cruise, ACameraIdLongerThanTheAnswersFieldIsFound)
 
 TEST_F(Cruise, AListThatOutgrewItsReportedCountsIsNotCopied)
 {
-    for (const auto& [id, nStops] : {std::pair(3, 0), {2, 1}}) { // one cruise more, one stop more
-        Store(kTwoCruises);
-        ASSERT_EQ(Query(), 0);
-        Allocate();
-        ASSERT_EQ(Add(id, "Grown", nStops), 0);
-        ASSERT_EQ(Query(), 0);
+    AfterGrowing([this] {
         EXPECT_EQ(ORVEX_GetCruiseInfo(h, kCamera, m_list), ORVEX_CORE_ERROR_ERROR_LEN);
         EXPECT_EQ((Args{m_list.iCount, m_cruises[0].iCruiseId}), (Args{-1, 0}));
         EXPECT_THAT(Listed().back(), HasSubstr("Grown"));
-    }
+    });
 
     m_cruises[0].pPrePointList = nullptr;
     EXPECT_EQ(ORVEX_GetCruiseInfo(h, kCamera, m_list), ORVEX_CORE_ERROR_INVALID_PARAM);
@@ -264,12 +274,7 @@ TEST_F(Cruise, AListThatOutgrewItsReportedCountsIsNotCopied)
 
 TEST_F(Cruise, CountsReportedToAnotherThreadGiveThisOneNoMoreRoom)
 {
-    for (const auto& [id, nStops] : {std::pair(3, 0), {2, 1}}) { // one cruise more, one stop more
-        Store(kTwoCruises);
-        ASSERT_EQ(Query(), 0);
-        Allocate();
-        ASSERT_EQ(Add(id, "Grown", nStops), 0);
-        ASSERT_EQ(Query(), 0);
+    AfterGrowing([this] {
         InBackground([this] {
             int32_t nCount = 0;
             EXPECT_EQ(ORVEX_GetCruiseCount(h, kCamera, nCount), 0);
@@ -277,7 +282,7 @@ TEST_F(Cruise, CountsReportedToAnotherThreadGiveThisOneNoMoreRoom)
             EXPECT_EQ(ORVEX_GetPrePointCountList(h, kCamera, counts.data(), nCount), 0);
         }).get();
         EXPECT_EQ(ORVEX_GetCruiseInfo(h, kCamera, m_list), ORVEX_CORE_ERROR_ERROR_LEN);
-    }
+    });
 }
 
 } // namespace
