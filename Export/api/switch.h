@@ -6,6 +6,9 @@
 /// all of it. For the three edits:
 ///
 /// - The fetch and the upload share one nTimeout. A failed fetch is returned, and nothing is uploaded.
+/// - The edits of one instance take turns from their fetch to their upload. The wait for an earlier edit's
+///   upload to be sent counts against the same nTimeout: 1010, with nothing sent, when it is not by then. The
+///   reading functions, ORVEX_QuerySwitchListEx() too, wait for no edit.
 /// - While the fetched file could not be read whole, an edit returns 58 and uploads nothing.
 /// - A refused edit changes nothing. An edit whose upload fails stays in the copy until the next fetch, which
 ///   the next edit makes, drops it.
