@@ -110,8 +110,8 @@ int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit)
             return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
         if (*fetched != ORVEX_RET_SUCCESS)
             return *fetched;
-        if (!m_switchFile.bReadWhole)
-            return ORVEX_RET_LOAD_XML;
+        if (!m_switchFile.bReadWhole) // uploading it would lose what could not be read
+            return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
 
         std::string strText;
         if (const int nRet = edit(strText); nRet != ORVEX_RET_SUCCESS)

@@ -29,9 +29,9 @@ public:
     void SetCurise(int nSeq, const std::string& strCameraId, const std::string& strXml);
 
     /// Edit the document that the answer to query nQuerySeq, or a later one, brought. 0, and nSeq is that of
-    /// the request that writes the changed document. Otherwise nothing has changed: 58 for a document that
-    /// was not read whole, 1013 without one, 1011 when the query's answer was about another camera, when the
-    /// text is too long or the request was refused.
+    /// the request that writes the changed document. Otherwise nothing has changed: 1013
+    /// without a document, 1011 when it was not read whole, when the query's answer was about another camera,
+    /// when the text is too long or the request was refused.
     int AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz, int nQuerySeq,
                   int& nSeq);
     int DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int nQuerySeq, int& nSeq);

@@ -212,8 +212,8 @@ TEST_F(Cruise, ATextThatWasNotReadWholeIsNotWrittenBack)
          {good, std::string("<Other/>"), good + R"(<Cruise id="3" name="x"/></CruiseConfig>)"}) {
         SCOPED_TRACE(xml);
         NextQueryFinds(xml, 2);
-        EXPECT_EQ(Add(5, "New", 1), ORVEX_RET_LOAD_XML);
-        EXPECT_EQ(Delete(2), ORVEX_RET_LOAD_XML);
+        EXPECT_EQ(Add(5, "New", 1), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+        EXPECT_EQ(Delete(2), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
     }
     EXPECT_EQ(Count(kSave), 0U);
     EXPECT_THAT(Listed(), ElementsAre(kSecond));
