@@ -736,10 +736,8 @@ private:
     // Cruises
     /// Queries the camera's cruises, runs `edit(nQuerySeq, nSaveSeq)`, one of the store's edits, on what the
     /// query brought, and waits for the save that it sent.
+    /// The camera's edits take turns, each waiting for its turn until its deadline.
     int EditCruise(const char* cameraId, int nTimeout, const std::function<int(int, int&)>& edit);
-    /// Held from an edit's query to the sending of its save, so that no other edit comes between the two;
-    /// waited for until the edit's deadline.
-    tevo::TimedMutex m_mtxCruiseEdit;
 
     // Checkpoints
     int AwaitViolation(int nSeq, int nTimeout, Traffic_Violation_Info_t& violation);

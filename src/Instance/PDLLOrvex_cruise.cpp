@@ -43,7 +43,7 @@ int CPDLLOrvex::EditCruise(const char* cameraId, int nTimeout, const std::functi
     const tevo::Deadline deadline(nTimeout);
     int nSeq = -1;
     {
-        const tevo::TimedMutexGuard turn(m_mtxCruiseEdit, deadline);
+        const tevo::TimedMutexGuard turn(m_pMessageQueue->EditTurn(cameraId), deadline);
         if (!turn)
             return ORVEX_CORE_ERROR_TIMEOUT;
         const int nQuery = m_pMessageQueue->QueryCruise(cameraId, kNoClient, *m_pSDKPtz);

@@ -57,11 +57,24 @@ std::vector<CruiseStore::CruiseInfoEx> CruiseStore::ListOf(const XMLCruiseConfig
 }
 
 // The answers name their camera in a field of the platform's size, so a longer id is found by as much of it.
+std::string_view CruiseStore::KeyOf(const char* szCameraId)
+{
+    return ViewOf(szCameraId).substr(0, sizeof(Orvex::PtzCruiseQueryMsg::cameraId) - 1);
+}
+
 CruiseStore::CruiseListEx* CruiseStore::FindCruises(const char* szCameraId)
 {
-    const auto found =
-        m_mapCruise.find(ViewOf(szCameraId).substr(0, sizeof(Orvex::PtzCruiseQueryMsg::cameraId) - 1));
+    const auto found = m_mapCruise.find(KeyOf(szCameraId));
     return found == m_mapCruise.end() ? nullptr : &found->second;
+}
+
+tevo::TimedMutex& CruiseStore::EditTurn(const char* szCameraId)
+{
+    const std::lock_guard lock(m_mtxMapCruise);
+    auto found = m_editTurns.find(KeyOf(szCameraId));
+    if (found == m_editTurns.end())
+        found = m_editTurns.emplace(KeyOf(szCameraId), std::make_unique<tevo::TimedMutex>()).first;
+    return *found->second;
 }
 
 int CruiseStore::AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz,

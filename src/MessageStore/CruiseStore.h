@@ -3,6 +3,7 @@
 #include "MessageStore/ResultStores.h"
 
 #include <orvex/define/cruise.h>
+#include <tevo/TimedMutex.h>
 
 #include <functional>
 #include <map>
@@ -23,6 +24,10 @@ class IORVEXPtz;
 class CruiseStore
 {
 public:
+    /// The turn that the edits of one camera take, from their query to the sending of their save, so that
+    /// none comes between another's two. It lasts as long as the store.
+    tevo::TimedMutex& EditTurn(const char* szCameraId);
+
     /// Sends the query and gives its sequence.
     int QueryCruise(const char* szCameraId, int clientId, Orvex::IORVEXPtz& ptz);
     /// Takes in the text of a query that succeeded.
@@ -72,6 +77,7 @@ private:
     using ReportedRooms = std::map<std::string, ReportedRoom, std::less<>>;
 
     static std::vector<CruiseInfoEx> ListOf(const XMLCruiseConfig& config);
+    static std::string_view KeyOf(const char* szCameraId);
     /// With m_mtxMapCruise held. Null for a camera that was never read.
     CruiseListEx* FindCruises(const char* szCameraId);
     int SaveCruise(const char* szCameraId, const std::function<void(XMLCruiseConfig&)>& edit,
@@ -83,5 +89,6 @@ private:
     /// Taken after m_mtxSendCruise, and never held while the module is called.
     mutable std::mutex m_mtxMapCruise;
     std::map<std::string, CruiseListEx, std::less<>> m_mapCruise;
+    std::map<std::string, std::unique_ptr<tevo::TimedMutex>, std::less<>> m_editTurns; // under m_mtxMapCruise
     PerThread<ReportedRooms> m_reportedRooms; // its lock is taken after m_mtxMapCruise
 };

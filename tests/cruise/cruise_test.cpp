@@ -236,6 +236,18 @@ TEST_F(Cruise, ALateQueryAnswerDoesNotUndoAnAdd)
     EXPECT_THAT(OnDevice(), ElementsAre("1 First", "2 Second"));
 }
 
+TEST_F(Cruise, AnEditWaitsForNoEditOfAnotherCamera)
+{
+    platform->Script("QueryCruise", sim::Hold());
+    auto held = InBackground([this] { return Add(1, "Held", 0); });
+    platform->WaitForRequests("QueryCruise");
+    const CruiseInfo_t cruise{1, "Other", 0, nullptr};
+    EXPECT_EQ(ORVEX_AddCruise(h, "1000001$1$0$1", cruise, kPatience), 0);
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    platform->ReleaseHeld();
+    EXPECT_EQ(held.get(), 0);
+}
+
 TEST_F(Cruise, SimultaneousFirstAddsAllReachTheDevice)
 {
     std::vector<std::future<int>> adds;
