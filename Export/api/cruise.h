@@ -40,10 +40,15 @@ ORVEX_API int32_t ORVEX_GetCruiseInfo(int32_t nPDLLHandle, const char* cameraId,
 /// are queried first, within the same time-out, so that the cruises that other clients saved stay; a failed
 /// query is returned and nothing is written. That query also renews the list that ORVEX_GetCruiseInfo()
 /// copies. `iNum` is not used: the stops are numbered from 1. A null `pPrePointList` stands for no stops,
-/// whatever `iPrePointCount` says.
-/// @return 58 while the device's cruises could not be read whole, since writing them back would lose some;
-/// 1011 when they would exceed the device's 7,168 bytes, the query's answer was about another camera or a
-/// request could not be sent. Nothing has been written in these cases.
+/// whatever `iPrePointCount` says. The adds and deletes of one camera take turns from their query to their
+/// write; waiting for an earlier one's write to be sent counts against the same time-out, and gives 1010,
+/// with nothing sent, when it is not by then. Edits of other cameras and the other cruise functions wait for
+/// no edit.
+/// @return 1011 while the device's cruises could not be read whole, as a text that does not parse or whose
+/// root is not "CruiseConfig", since writing them back would lose some; 1011 also when they would exceed the
+/// device's 7,168 bytes, the query's answer was about another camera or a request could not be sent. Nothing
+/// has been written in these cases. Only a device that sends no text, or one without any element, has no
+/// cruises.
 ORVEX_API int32_t ORVEX_AddCruise(int32_t nPDLLHandle, const char* cameraId,
                                   const CruiseInfo_t& struCruiseInfo, int nTimeout);
 

@@ -6,7 +6,12 @@
 /// all of it. For the three edits:
 ///
 /// - The fetch and the upload share one nTimeout. A failed fetch is returned, and nothing is uploaded.
-/// - While the fetched file could not be read whole, an edit returns 58 and uploads nothing.
+/// - The edits of one instance take turns from their fetch to their upload. The wait for an earlier edit's
+///   upload to be sent counts against the same nTimeout: 1010, with nothing sent, when it is not by then. The
+///   reading functions, ORVEX_QuerySwitchListEx() too, wait for no edit.
+/// - Only a file that is not there, or holds no element at all, counts as one without tasks. While the
+///   fetched file could not be read whole, as one that does not parse or whose root is not "MonitorScheme",
+///   an edit returns 1011 and uploads nothing, since the upload would lose what was not read.
 /// - A refused edit changes nothing. An edit whose upload fails stays in the copy until the next fetch, which
 ///   the next edit makes, drops it.
 /// - An edit keeps what other instances and clients saved before its fetch. The edits of one instance follow

@@ -123,9 +123,10 @@ ORVEX_API int32_t BindTvWallInfo(int32_t nPDLLHandle, tagQueryTvWallInfo* pQuery
 ORVEX_API int32_t ORVEX_MapTaskToTvWall(int32_t nPDLLHandle, uint32_t nTVWallId, uint32_t nTaskId,
                                         int32_t nTimeout);
 
-/// Clears every screen of a wall, decoder by decoder until one fails. Once the first request is sent, the
-/// instance forgets the wall's windows and cameras, whatever the answers; a call that sends nothing because
-/// it fails first leaves them. Each decoder gets its screens, however long its id.
+/// Clears every screen of a wall, decoder by decoder until one fails. Once a decoder's request is sent, the
+/// instance forgets the windows and cameras of that decoder's screens, whatever the answer; the decoders that
+/// were sent nothing, because the call failed first, keep theirs. Once all have succeeded, the instance
+/// forgets those of every screen of the wall. Each decoder gets its screens, however long its id.
 /// @return ORVEX_CORE_ERROR_SERIES when the wall's layout has not been fetched.
 ORVEX_API int32_t ORVEX_ClearTvWallScreen(int32_t nPDLLHandle, int32_t nTvWallId, int32_t nTimeout);
 

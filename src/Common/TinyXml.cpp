@@ -125,6 +125,14 @@ bool ParseXml(TiXmlDocument& doc, std::string_view text)
     return !doc.Error();
 }
 
+bool HoldsNoElement(std::string_view text)
+{
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return true;
+    TiXmlDocument doc;
+    return ParseXml(doc, text) && !doc.RootElement();
+}
+
 bool LoadXml(TiXmlDocument& doc, const char* szPath)
 {
     std::ifstream file(szPath, std::ios::binary);

@@ -19,6 +19,11 @@
 /// unchanged; a character reference gives UTF-8.
 bool ParseXml(TiXmlDocument& doc, std::string_view text);
 
+/// Whether the text holds no element: it is blank, or holds only a declaration and comments. A stored text of
+/// that kind has nothing that writing over it could lose; one of any other kind that its reader cannot read
+/// whole does.
+bool HoldsNoElement(std::string_view text);
+
 /// As ParseXml; false also when the file cannot be read.
 bool LoadXml(TiXmlDocument& doc, const char* szPath);
 

@@ -711,9 +711,11 @@ private:
     int RequestUserFile(const char* szName); // these two give the request's sequence
     int SendUserFile(const char* szName, const char* szText);
     int FetchSwitch(int nTimeout);
-    /// Takes in the answer to fetch nRequest, under the lock (taken here when the caller does not hold it):
-    /// the fetch's failure, or 0; none when the answer held some other file. With bMayBeMissing, the result
+    /// Fetches the file and takes its text in: the fetch's failure, or 0 with `lock` (of m_switchFile.mutex,
+    /// not held on entry) held; none when the answer held some other file. With bMayBeMissing, the result
     /// "not found" counts as an empty file.
+    std::optional<int> FetchSwitch(int nTimeout, bool bMayBeMissing, std::unique_lock<std::mutex>& lock);
+    /// Takes in the answer to fetch nRequest, taking the lock unless the fetch failed.
     std::optional<int> AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
                                    std::string strAccount, std::unique_lock<std::mutex>& lock);
     /// Fetches the file, runs `edit(strText)`, one of the store's edits, on what it fetched, and uploads
@@ -723,9 +725,10 @@ private:
     /// How the store's document stands to the file on the platform.
     struct
     {
-        std::mutex mutex;                   // taken before the document's own; an edit waits under it
-        uint64_t nRequests = 0;             // numbers the fetches and uploads
-        uint64_t nDocumentRequest = 0;      // the one whose text the document is
+        tevo::TimedMutex editTurn;     // held by an edit from its fetch to the sending of its upload
+        std::mutex mutex;              // taken after editTurn and before the document's own; no wait under it
+        uint64_t nRequests = 0;        // numbers the fetches and uploads
+        uint64_t nDocumentRequest = 0; // the one whose text the document is
         std::optional<std::string> account; // whose file that is; none before the first fetch
         bool bReadWhole = false;
     } m_switchFile;
@@ -733,9 +736,8 @@ private:
     // Cruises
     /// Queries the camera's cruises, runs `edit(nQuerySeq, nSaveSeq)`, one of the store's edits, on what the
     /// query brought, and waits for the save that it sent.
+    /// The camera's edits take turns, each waiting for its turn until its deadline.
     int EditCruise(const char* cameraId, int nTimeout, const std::function<int(int, int&)>& edit);
-    /// Held from an edit's query to the sending of its save, so that no other edit comes between the two.
-    std::mutex m_mtxCruiseEdit;
 
     // Checkpoints
     int AwaitViolation(int nSeq, int nTimeout, Traffic_Violation_Info_t& violation);

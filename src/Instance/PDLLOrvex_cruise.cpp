@@ -41,14 +41,18 @@ int CPDLLOrvex::GetCruiseInfo(const char* cameraId, CruiseList_t& cruiseList)
 int CPDLLOrvex::EditCruise(const char* cameraId, int nTimeout, const std::function<int(int, int&)>& edit)
 {
     const tevo::Deadline deadline(nTimeout);
-    std::unique_lock lock(m_mtxCruiseEdit);
-    const int nQuery = m_pMessageQueue->QueryCruise(cameraId, kNoClient, *m_pSDKPtz);
-    if (const int nRet = Await(nQuery, deadline.RemainingMs()); nRet != ORVEX_RET_SUCCESS)
-        return nRet;
     int nSeq = -1;
-    const int nRet = edit(nQuery, nSeq);
-    lock.unlock();
-    return nRet == ORVEX_RET_SUCCESS ? Await(nSeq, deadline.RemainingMs()) : nRet;
+    {
+        const tevo::TimedMutexGuard turn(m_pMessageQueue->EditTurn(cameraId), deadline);
+        if (!turn)
+            return ORVEX_CORE_ERROR_TIMEOUT;
+        const int nQuery = m_pMessageQueue->QueryCruise(cameraId, kNoClient, *m_pSDKPtz);
+        if (const int nRet = Await(nQuery, deadline.RemainingMs()); nRet != ORVEX_RET_SUCCESS)
+            return nRet;
+        if (const int nRet = edit(nQuery, nSeq); nRet != ORVEX_RET_SUCCESS)
+            return nRet;
+    }
+    return Await(nSeq, deadline.RemainingMs());
 }
 
 int CPDLLOrvex::AddCruise(const char* cameraId, const CruiseInfo_t& cruise, int nTimeout)

@@ -49,9 +49,10 @@ std::string AccountOf(const Orvex::Login_Info_t& login, const SessionStore& sess
 //
 // The platform serves one login's requests in the order in which they were sent. So requests for the file are
 // sent, and numbered, under one lock, and the document only ever moves on to the outcome of a later one: an
-// answer that an edit or another fetch has overtaken is dropped. A read holds the lock only to send; an edit
-// holds it from its fetch to the sending of its upload, so that no other edit comes between the text that it
-// fetched and the text that it uploads.
+// answer that an edit or another fetch has overtaken is dropped. That lock is never held across a wait. Edits
+// also take turns, from their fetch to the sending of their upload, so that no other edit comes between the
+// text that one fetched and the text that it uploads; an edit waits for its turn only until its deadline. A
+// read waits for no edit.
 
 std::optional<int> CPDLLOrvex::AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
                                            std::string strAccount, std::unique_lock<std::mutex>& lock)
@@ -63,8 +64,7 @@ std::optional<int> CPDLLOrvex::AdoptSwitch(uint64_t nRequest, int nSeq, int nRet
     if (!text) // the answer held some other file
         return std::nullopt;
 
-    if (!lock)
-        lock.lock();
+    lock.lock();
     if (nRequest > m_switchFile.nDocumentRequest) {
         if (m_switchFile.account != strAccount)
             m_pMessageQueue->ForgetSwitch();
@@ -76,41 +76,49 @@ std::optional<int> CPDLLOrvex::AdoptSwitch(uint64_t nRequest, int nSeq, int nRet
     return ORVEX_RET_SUCCESS;
 }
 
-int CPDLLOrvex::FetchSwitch(int nTimeout)
+std::optional<int> CPDLLOrvex::FetchSwitch(int nTimeout, bool bMayBeMissing,
+                                           std::unique_lock<std::mutex>& lock)
 {
     std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
-    std::unique_lock lock(m_switchFile.mutex);
+    lock.lock();
     const uint64_t nRequest = ++m_switchFile.nRequests;
     const int nSeq = RequestUserFile(SwitchStore::STR_SWITCH_XML);
     lock.unlock();
 
     const int nRet = Await(nSeq, nTimeout);
-    return AdoptSwitch(nRequest, nSeq, nRet, false, std::move(strAccount), lock).value_or(ORVEX_RET_SUCCESS);
+    return AdoptSwitch(nRequest, nSeq, nRet, bMayBeMissing, std::move(strAccount), lock);
+}
+
+int CPDLLOrvex::FetchSwitch(int nTimeout)
+{
+    std::unique_lock lock(m_switchFile.mutex, std::defer_lock);
+    return FetchSwitch(nTimeout, false, lock).value_or(ORVEX_RET_SUCCESS);
 }
 
 template <class Edit>
 int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit)
 {
     const tevo::Deadline deadline(nTimeout);
-    std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
-    std::unique_lock lock(m_switchFile.mutex);
-    const uint64_t nRequest = ++m_switchFile.nRequests;
-    const int nFetch = RequestUserFile(SwitchStore::STR_SWITCH_XML);
-    const int nFetched = Await(nFetch, deadline.RemainingMs());
-    const std::optional<int> adopted = AdoptSwitch(nRequest, nFetch, nFetched, true, strAccount, lock);
-    if (!adopted)
-        return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
-    if (*adopted != ORVEX_RET_SUCCESS)
-        return *adopted;
-    if (!m_switchFile.bReadWhole)
-        return ORVEX_RET_LOAD_XML;
+    int nSeq = -1;
+    {
+        const tevo::TimedMutexGuard turn(m_switchFile.editTurn, deadline);
+        if (!turn)
+            return ORVEX_CORE_ERROR_TIMEOUT;
+        std::unique_lock lock(m_switchFile.mutex, std::defer_lock);
+        const std::optional<int> fetched = FetchSwitch(deadline.RemainingMs(), true, lock);
+        if (!fetched)
+            return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+        if (*fetched != ORVEX_RET_SUCCESS)
+            return *fetched;
+        if (!m_switchFile.bReadWhole) // uploading it would lose what could not be read
+            return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
 
-    std::string strText;
-    if (const int nRet = edit(strText); nRet != ORVEX_RET_SUCCESS)
-        return nRet;
-    m_switchFile.nDocumentRequest = ++m_switchFile.nRequests;
-    const int nSeq = SendUserFile(SwitchStore::STR_SWITCH_XML, strText.c_str());
-    lock.unlock();
+        std::string strText;
+        if (const int nRet = edit(strText); nRet != ORVEX_RET_SUCCESS)
+            return nRet;
+        m_switchFile.nDocumentRequest = ++m_switchFile.nRequests;
+        nSeq = SendUserFile(SwitchStore::STR_SWITCH_XML, strText.c_str());
+    }
     return Await(nSeq, deadline.RemainingMs());
 }
 

@@ -86,8 +86,9 @@ std::optional<TvWallScreens> CPDLLOrvex::MakeTvWallTask(uint32_t nWallId, const 
 }
 
 // A screen is cleared by a task in which it is empty. So each clear builds the task from a cleared copy of
-// the wall's screens, and resets the instance's copy once the task is out; it does not undo that when the
-// decoder refuses. A clear that fails before it sends leaves the instance's copy as it was.
+// the wall's screens, and resets a decoder's screens in the instance's copy once that decoder's task is out;
+// it does not undo that when the decoder refuses. A decoder that was sent nothing keeps its screens as they
+// were.
 
 int CPDLLOrvex::ClearDecoder(uint32_t nWallId, const std::string& decoderId,
                              const TVWallMonitorScheme& scheme, const std::function<void()>& sent,
@@ -105,16 +106,13 @@ int CPDLLOrvex::ClearTvWallScreen(uint32_t nWallId, int nTimeout)
     TVWallMonitorScheme scheme;
     if (!MakeTvWallTask(nWallId, TvWallStore::ClearScreens, scheme))
         return ORVEX_CORE_ERROR_SERIES;
-    bool bCleared = false;
-    const auto clear = [&] {
-        if (!std::exchange(bCleared, true))
-            m_pMessageQueue->ClearTvWallTaskChannel(nWallId);
-    };
     for (const char* szId = scheme.firstDecodeId(); szId; szId = scheme.nextDecodeId()) {
-        if (const int nRet = ClearDecoder(nWallId, szId, scheme, clear, nTimeout))
+        const auto cleared = [&] {
+            m_pMessageQueue->ClearTvWallTaskChannelByDecodeId(nWallId, szId, TvWallStore::kWallClearWindow);
+        };
+        if (const int nRet = ClearDecoder(nWallId, szId, scheme, cleared, nTimeout))
             return nRet;
     }
-    clear();
     return m_pMessageQueue->ClearWindows(nWallId);
 }
 

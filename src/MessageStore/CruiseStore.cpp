@@ -1,5 +1,6 @@
 #include "MessageStore/CruiseStore.h"
 
+#include "Common/TinyXml.h"
 #include "UserXMLParser/XMLCruiseConfig.h"
 
 #include <Calyx/Ptz.h>
@@ -29,7 +30,7 @@ void CruiseStore::SetCurise(int nSeq, const std::string& strCameraId, const std:
 {
     // A device without cruises sends no text. Of a faulty one, the cruises before the fault are listed.
     auto pConfig = std::make_shared<XMLCruiseConfig>();
-    const bool bWhole = strXml.empty() || pConfig->fromStream(strXml.c_str()) == XML_RESULT_OK;
+    const bool bWhole = HoldsNoElement(strXml) || pConfig->fromStream(strXml.c_str()) == XML_RESULT_OK;
     std::vector<CruiseInfoEx> list = ListOf(*pConfig);
 
     const std::lock_guard lock(m_mtxMapCruise);
@@ -56,11 +57,24 @@ std::vector<CruiseStore::CruiseInfoEx> CruiseStore::ListOf(const XMLCruiseConfig
 }
 
 // The answers name their camera in a field of the platform's size, so a longer id is found by as much of it.
+std::string_view CruiseStore::KeyOf(const char* szCameraId)
+{
+    return ViewOf(szCameraId).substr(0, sizeof(Orvex::PtzCruiseQueryMsg::cameraId) - 1);
+}
+
 CruiseStore::CruiseListEx* CruiseStore::FindCruises(const char* szCameraId)
 {
-    const auto found =
-        m_mapCruise.find(ViewOf(szCameraId).substr(0, sizeof(Orvex::PtzCruiseQueryMsg::cameraId) - 1));
+    const auto found = m_mapCruise.find(KeyOf(szCameraId));
     return found == m_mapCruise.end() ? nullptr : &found->second;
+}
+
+tevo::TimedMutex& CruiseStore::EditTurn(const char* szCameraId)
+{
+    const std::lock_guard lock(m_mtxMapCruise);
+    auto found = m_editTurns.find(KeyOf(szCameraId));
+    if (found == m_editTurns.end())
+        found = m_editTurns.emplace(KeyOf(szCameraId), std::make_unique<tevo::TimedMutex>()).first;
+    return *found->second;
 }
 
 int CruiseStore::AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz,
@@ -92,8 +106,8 @@ int CruiseStore::SaveCruise(const char* szCameraId, const std::function<void(XML
         return ORVEX_CORE_ERROR_FOUND_FAIL;
     if (SentBefore(pCruises->nDocumentSeq, nQuerySeq)) // the answer was about another camera
         return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
-    if (!pCruises->pXmlCruiseConfig)
-        return ORVEX_RET_LOAD_XML;
+    if (!pCruises->pXmlCruiseConfig) // writing it back would lose what could not be read
+        return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
     const std::shared_ptr<XMLCruiseConfig> pEdited = pCruises->pXmlCruiseConfig->clone();
     lock.unlock();
 

@@ -3,6 +3,7 @@
 #include "MessageStore/ResultStores.h"
 
 #include <orvex/define/cruise.h>
+#include <tevo/TimedMutex.h>
 
 #include <functional>
 #include <map>
@@ -23,15 +24,19 @@ class IORVEXPtz;
 class CruiseStore
 {
 public:
+    /// The turn that the edits of one camera take, from their query to the sending of their save, so that
+    /// none comes between another's two. It lasts as long as the store.
+    tevo::TimedMutex& EditTurn(const char* szCameraId);
+
     /// Sends the query and gives its sequence.
     int QueryCruise(const char* szCameraId, int clientId, Orvex::IORVEXPtz& ptz);
     /// Takes in the text of a query that succeeded.
     void SetCurise(int nSeq, const std::string& strCameraId, const std::string& strXml);
 
     /// Edit the document that the answer to query nQuerySeq, or a later one, brought. 0, and nSeq is that of
-    /// the request that writes the changed document. Otherwise nothing has changed: 58 for a document that
-    /// was not read whole, 1013 without one, 1011 when the query's answer was about another camera, when the
-    /// text is too long or the request was refused.
+    /// the request that writes the changed document. Otherwise nothing has changed: 1013
+    /// without a document, 1011 when it was not read whole, when the query's answer was about another camera,
+    /// when the text is too long or the request was refused.
     int AddCruise(const char* szCameraId, const CruiseInfo_t& cruise, Orvex::IORVEXPtz& ptz, int nQuerySeq,
                   int& nSeq);
     int DeleteCruise(const char* szCameraId, int id, Orvex::IORVEXPtz& ptz, int nQuerySeq, int& nSeq);
@@ -72,6 +77,7 @@ private:
     using ReportedRooms = std::map<std::string, ReportedRoom, std::less<>>;
 
     static std::vector<CruiseInfoEx> ListOf(const XMLCruiseConfig& config);
+    static std::string_view KeyOf(const char* szCameraId);
     /// With m_mtxMapCruise held. Null for a camera that was never read.
     CruiseListEx* FindCruises(const char* szCameraId);
     int SaveCruise(const char* szCameraId, const std::function<void(XMLCruiseConfig&)>& edit,
@@ -83,5 +89,6 @@ private:
     /// Taken after m_mtxSendCruise, and never held while the module is called.
     mutable std::mutex m_mtxMapCruise;
     std::map<std::string, CruiseListEx, std::less<>> m_mapCruise;
+    std::map<std::string, std::unique_ptr<tevo::TimedMutex>, std::less<>> m_editTurns; // under m_mtxMapCruise
     PerThread<ReportedRooms> m_reportedRooms; // its lock is taken after m_mtxMapCruise
 };

@@ -1,5 +1,7 @@
 #include "MessageStore/SwitchStore.h"
 
+#include "Common/TinyXml.h"
+
 #include <orvex/ORVEX_Core_Error.h>
 #include <tevo/DPrintLog.h>
 
@@ -134,10 +136,9 @@ void ReadNumbers(const XMLChannel& channel, Camera& camera)
 
 bool SwitchStore::SetSwitch(const std::string& strText)
 {
-    const bool bNoFile = strText.find_first_not_of(" \t\r\n") == std::string::npos;
+    const bool bNothing = HoldsNoElement(strText);
     const std::lock_guard lock(m_mtxMonitorScheme);
-    const int nRet = m_monitorScheme.formStream(strText.c_str());
-    return bNoFile || nRet == XML_RESULT_OK || nRet == XML_ERROR_NO_ROOT;
+    return m_monitorScheme.formStream(strText.c_str()) == XML_RESULT_OK || bNothing;
 }
 
 void SwitchStore::ForgetSwitch()

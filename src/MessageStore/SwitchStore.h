@@ -16,7 +16,8 @@ public:
     std::optional<std::string> TakeSwitchText(int nSeq) { return m_mapSwitchText.Take(nSeq); }
 
     /// Replaces the tasks and projects by as much of the text as can be read. False when that leaves part of
-    /// it behind, which an upload of the document would then destroy.
+    /// it behind, which an upload of the document would then destroy: a text that does not parse, or whose
+    /// root is not a monitor scheme. A text without any element holds nothing to leave behind.
     bool SetSwitch(const std::string& strText);
     /// Drops the OSD settings too, which outlast SetSwitch().
     void ForgetSwitch();

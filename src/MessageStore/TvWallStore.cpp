@@ -296,14 +296,14 @@ int TvWallStore::DelTvWallTaskChannel(const Set_TvWall_Screen_Window_Source_t& s
 void TvWallStore::ClearScreens(TvWallScreens& screens)
 {
     for (tagTvWallTaskScreenInfo& screen : screens)
-        ResetToOneWindow(screen, 0);
+        ResetToOneWindow(screen, kWallClearWindow);
 }
 
-void TvWallStore::ClearDecoderScreens(TvWallScreens& screens, std::string_view decodeId)
+void TvWallStore::ClearDecoderScreens(TvWallScreens& screens, std::string_view decodeId, float fPercent)
 {
     for (tagTvWallTaskScreenInfo& screen : screens) {
         if (ViewOf(screen.szDecoderId) == decodeId)
-            ResetToOneWindow(screen, 100);
+            ResetToOneWindow(screen, fPercent);
     }
 }
 
@@ -318,10 +318,10 @@ int TvWallStore::ClearTvWallTaskChannel(uint32_t nWallId)
     return ChangeTvWallScreens(nWallId, ClearScreens);
 }
 
-int TvWallStore::ClearTvWallTaskChannelByDecodeId(uint32_t nWallId, std::string_view decodeId)
+int TvWallStore::ClearTvWallTaskChannelByDecodeId(uint32_t nWallId, std::string_view decodeId, float fPercent)
 {
-    return ChangeTvWallScreens(nWallId,
-                               [&](TvWallScreens& screens) { ClearDecoderScreens(screens, decodeId); });
+    return ChangeTvWallScreens(
+        nWallId, [&](TvWallScreens& screens) { ClearDecoderScreens(screens, decodeId, fPercent); });
 }
 
 int TvWallStore::ClearSingleScreenTaskChannel(uint32_t nWallId, uint32_t nScreenId)

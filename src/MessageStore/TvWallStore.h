@@ -62,15 +62,20 @@ public:
     /// The same on a copy of the screen; false for a window that is not there.
     static bool AddChannel(tagTvWallTaskScreenInfo& screen, const Set_TvWall_Screen_Window_Source_t& source);
     int DelTvWallTaskChannel(const Set_TvWall_Screen_Window_Source_t& source);
-    /// Leave each screen with one empty window: of no size, or for one decoder's screens filling them.
+    /// The size, in percent of the screen, of the one empty window that a clear leaves on each screen: none
+    /// for the whole wall, the whole screen for one decoder.
+    static constexpr float kWallClearWindow = 0, kDecoderClearWindow = 100;
+    /// Leave each screen, or each of one decoder's screens, with one empty window.
     int ClearTvWallTaskChannel(uint32_t nWallId);
-    int ClearTvWallTaskChannelByDecodeId(uint32_t nWallId, std::string_view decodeId);
+    int ClearTvWallTaskChannelByDecodeId(uint32_t nWallId, std::string_view decodeId,
+                                         float fPercent = kDecoderClearWindow);
     /// Leaves the screen without windows.
     int ClearSingleScreenTaskChannel(uint32_t nWallId, uint32_t nScreenId);
     /// The same three on a copy of a wall's bound screens, from which a clear builds its task before it
     /// changes anything here.
     static void ClearScreens(TvWallScreens& screens);
-    static void ClearDecoderScreens(TvWallScreens& screens, std::string_view decodeId);
+    static void ClearDecoderScreens(TvWallScreens& screens, std::string_view decodeId,
+                                    float fPercent = kDecoderClearWindow);
     static void ClearScreen(TvWallScreens& screens, uint32_t nScreenId);
     /// Leave each screen without windows, in the mode that it has; 0 for any wall.
     int ClearWindows(uint32_t nWallId);

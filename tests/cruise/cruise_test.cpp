@@ -212,8 +212,8 @@ TEST_F(Cruise, ATextThatWasNotReadWholeIsNotWrittenBack)
          {good, std::string("<Other/>"), good + R"(<Cruise id="3" name="x"/></CruiseConfig>)"}) {
         SCOPED_TRACE(xml);
         NextQueryFinds(xml, 2);
-        EXPECT_EQ(Add(5, "New", 1), ORVEX_RET_LOAD_XML);
-        EXPECT_EQ(Delete(2), ORVEX_RET_LOAD_XML);
+        EXPECT_EQ(Add(5, "New", 1), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+        EXPECT_EQ(Delete(2), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
     }
     EXPECT_EQ(Count(kSave), 0U);
     EXPECT_THAT(Listed(), ElementsAre(kSecond));
@@ -234,6 +234,18 @@ TEST_F(Cruise, ALateQueryAnswerDoesNotUndoAnAdd)
 
     ASSERT_EQ(Add(2, "Second", 0), 0);
     EXPECT_THAT(OnDevice(), ElementsAre("1 First", "2 Second"));
+}
+
+TEST_F(Cruise, AnEditWaitsForNoEditOfAnotherCamera)
+{
+    platform->Script("QueryCruise", sim::Hold());
+    auto held = InBackground([this] { return Add(1, "Held", 0); });
+    platform->WaitForRequests("QueryCruise");
+    const CruiseInfo_t cruise{1, "Other", 0, nullptr};
+    EXPECT_EQ(ORVEX_AddCruise(h, "1000001$1$0$1", cruise, kPatience), 0);
+    EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    platform->ReleaseHeld();
+    EXPECT_EQ(held.get(), 0);
 }
 
 TEST_F(Cruise, SimultaneousFirstAddsAllReachTheDevice)

@@ -132,6 +132,7 @@ std::string WallTest::Find(const std::string& task, const std::string& query)
 
 std::string WallTest::Stored(uint32_t nScreenId, const std::string& query)
 {
-    EXPECT_EQ(ORVEX_ClearSingleScreen(h, kWall, kSpare, kPatience), 0);
+    EXPECT_EQ(ORVEX_ClearSingleScreen(h, kWall, nScreenId == kDirect ? kOtherCombined : kSpare, kPatience),
+              0);
     return Find(LastTask(), "//Screen[@screenId=" + std::to_string(nScreenId) + "]/" + query);
 }

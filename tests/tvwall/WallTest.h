@@ -44,7 +44,7 @@ protected:
     std::string LastTask();
     /// The values that an XPath query finds in a task, joined by spaces.
     static std::string Find(const std::string& task, const std::string& query);
-    /// The same below one of decoder A's screens as the instance has it now, seen in the task that clears
-    /// kSpare.
+    /// The same below one of the screens as the instance has it now, seen in the task that clears another
+    /// screen of its decoder: kSpare for decoder A's, kOtherCombined for kDirect.
     std::string Stored(uint32_t nScreenId, const std::string& query);
 };

@@ -153,6 +153,35 @@ TEST_F(WallTasks, WhatIsNotSentLeavesTheCopyAsItWas)
     EXPECT_EQ(Count("MapToTvWall"), nSent);
 }
 
+// The operations that address several decoders in turn, and the clear of the second of them alone: decoder
+// B's request is refused after decoder A's was answered.
+TEST_F(WallTasks, ADecoderThatWasSentNothingKeepsItsCopy)
+{
+    const struct
+    {
+        const char* szWhat;
+        std::function<int()> call;
+        bool bAddressesA; // before B
+        const char* szWindowsOfA;
+    } calls[] = {
+        {"wall", [&] { return ORVEX_ClearTvWallScreen(h, kWall, kPatience); }, true, "0"},
+        {"push", [&] { return Push(SchemeOf("<Screen decodeId='B'/><Screen decodeId='A'/>")); }, true,
+         "0 1 2 3"},
+        {"decoder", [&] { return ORVEX_ClearTvWallScreenByDecodeId(h, kWall, "B", kPatience); }, false,
+         "0 1 2 3"},
+    };
+    for (const auto& [szWhat, call, bAddressesA, szWindowsOfA] : calls) {
+        ASSERT_EQ(Split(kNormal, 4), 0);
+        ASSERT_EQ(Split(kDirect, 4), 0);
+        if (bAddressesA)
+            platform->Script("MapToTvWall", sim::Reaction{});
+        platform->Script("MapToTvWall", sim::Refuse());
+        EXPECT_EQ(call(), ORVEX_CORE_ERROR_SYNCFUN_ERROR) << szWhat;
+        EXPECT_EQ(Stored(kDirect, "SubTv/@id"), "0 1 2 3") << szWhat;
+        EXPECT_EQ(Stored(kNormal, "SubTv/@id"), szWindowsOfA) << szWhat;
+    }
+}
+
 TEST_F(WallTasks, ADecoderIdLongerThanTheControlsFieldKeepsItsScreens)
 {
     const std::string decoder(40, 'D');

@@ -296,18 +296,19 @@ TEST_F(SwitchTasks, AFileThatWasNotReadWholeIsListedButNotOverwritten)
 {
     for (const auto& [szText, nReadable] :
          {std::pair("<MonitorScheme><Tasks", 0), std::pair("<?xml?>?<MonitorScheme/>", 0),
+          std::pair("<Other/>", 0),
           std::pair("<MonitorScheme><Tasks idCreator='2'><Task id='1' name='a' windows='0'/><Task "
                     "id='2'/></Tasks></MonitorScheme>",
                     1)}) {
         NextFetchGives(szText, 0, 4);
         EXPECT_EQ(FetchCount(*this), nReadable);
-        EXPECT_EQ(Add(*this, "new"), ORVEX_RET_LOAD_XML);
-        EXPECT_EQ(ORVEX_ModifySwitchEx(h, 1, 1, Task("new"), kPatience), ORVEX_RET_LOAD_XML);
-        EXPECT_EQ(DelSwitch(h, 1, kPatience), ORVEX_RET_LOAD_XML);
+        EXPECT_EQ(Add(*this, "new"), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+        EXPECT_EQ(ORVEX_ModifySwitchEx(h, 1, 1, Task("new"), kPatience), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
+        EXPECT_EQ(DelSwitch(h, 1, kPatience), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
     }
     EXPECT_EQ(Count("SaveOwnerFile"), 0U);
 
-    for (const char* szNoTasks : {"<Other/>", "<?xml version='1.0'?>", "\n", ""}) {
+    for (const char* szNoTasks : {"<?xml version='1.0'?>", "\n", ""}) {
         NextFetchGives(szNoTasks, 0, 2);
         EXPECT_EQ(FetchCount(*this), 0);
         EXPECT_EQ(Add(*this, "new"), 0) << szNoTasks;
