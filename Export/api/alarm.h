@@ -84,8 +84,8 @@ ORVEX_API int32_t ORVEX_SaveSchemeFile(int32_t nPDLLHandle, uint32_t id, const c
                                        const char* desc, const char* data, uint32_t len, bool bNotifyAll,
                                        int32_t nTimeout);
 
-/// Replaces a scheme's summary and keeps its file: fetches the file and saves it again, waiting up to
-/// nTimeout for each. 1013 when the scheme has no file.
+/// Replaces a scheme's summary and keeps its file: fetches the file and saves it again, both within the one
+/// nTimeout. 1013 when the scheme has no file.
 ORVEX_API int32_t ORVEX_SaveAlarmScheme(int32_t nPDLLHandle, const AlarmSchemeInfo_t* pAlarmScheme,
                                         int32_t nTimeout);
 

@@ -117,16 +117,18 @@ ORVEX_API int32_t ORVEX_SetTvWallScreenWindowSource(int32_t nPDLLHandle,
 /// record too.
 ORVEX_API int32_t BindTvWallInfo(int32_t nPDLLHandle, tagQueryTvWallInfo* pQueryInfo);
 
-/// Fetches a stored task and sends each of its decoders its part, in the order of their ids, until one fails.
+/// Fetches a stored task and sends each of its decoders its part, in the order of their ids, until one fails;
+/// the fetch and the decoders' answers share the one nTimeout.
 /// @return ORVEX_RET_SERIALIZE_XML_FAILED for a task that cannot be read or names no decoder;
 /// ORVEX_CORE_ERROR_FOUND_FAIL when the answer brought no text.
 ORVEX_API int32_t ORVEX_MapTaskToTvWall(int32_t nPDLLHandle, uint32_t nTVWallId, uint32_t nTaskId,
                                         int32_t nTimeout);
 
-/// Clears every screen of a wall, decoder by decoder until one fails. Once a decoder's request is sent, the
-/// instance forgets the windows and cameras of that decoder's screens, whatever the answer; the decoders that
-/// were sent nothing, because the call failed first, keep theirs. Once all have succeeded, the instance
-/// forgets those of every screen of the wall. Each decoder gets its screens, however long its id.
+/// Clears every screen of a wall, decoder by decoder until one fails, all within the one nTimeout. Once a
+/// decoder's request is sent, the instance forgets the windows and cameras of that decoder's screens,
+/// whatever the answer; the decoders that were sent nothing, because the call failed first, keep theirs.
+/// Once all have succeeded, the instance forgets those of every screen of the wall. Each decoder gets its
+/// screens, however long its id.
 /// @return ORVEX_CORE_ERROR_SERIES when the wall's layout has not been fetched.
 ORVEX_API int32_t ORVEX_ClearTvWallScreen(int32_t nPDLLHandle, int32_t nTvWallId, int32_t nTimeout);
 

@@ -2,6 +2,7 @@
 #include "Instance/PDLLOrvex.h"
 
 #include <Calyx/Alarm.h>
+#include <tevo/Deadline.h>
 
 namespace {
 
@@ -209,12 +210,13 @@ int CPDLLOrvex::SaveSchemeFile(uint32_t id, const char* schemeName, orvex_alarmS
 
 int CPDLLOrvex::SaveAlarmScheme(const AlarmSchemeInfo_t& scheme, int nTimeout)
 {
-    return Await(m_pSDKAlarm->GetSchemeFile(scheme.id), nTimeout, [&](int nSeq) -> int {
+    const tevo::Deadline deadline(nTimeout); // the fetch and the save share it
+    return Await(m_pSDKAlarm->GetSchemeFile(scheme.id), deadline.RemainingMs(), [&](int nSeq) -> int {
         const AlarmSchemeFile file = m_pMessageQueue->TakeAlarmScheme(nSeq);
         if (!file.bytes)
             return ORVEX_CORE_ERROR_FOUND_FAIL;
         return SaveSchemeFile(scheme.id, TextOf(scheme.schemeName).c_str(), scheme.status, scheme.templateId,
-                              TextOf(scheme.desc).c_str(), *file.bytes, false, nTimeout);
+                              TextOf(scheme.desc).c_str(), *file.bytes, false, deadline.RemainingMs());
     });
 }
 

@@ -6,6 +6,8 @@
 #include "Instance/TvWallTaskBuilder.h"
 #include "TVWallScheme/TVWallMonitorScheme.h"
 
+#include <tevo/Deadline.h>
+
 namespace {
 
 constexpr char kDeclarationLine[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
@@ -50,8 +52,9 @@ int CPDLLOrvex::SendWallTask(Orvex::tagTvWallControl control, std::string text)
 
 int CPDLLOrvex::MapTaskToTvWall(uint32_t nWallId, uint32_t nTaskId, int nTimeout)
 {
+    const tevo::Deadline deadline(nTimeout); // the fetch and every decoder's push share it
     const int nSeq = m_pSDKTvWall->GetTvWallSchemeInfo(nWallId, Orvex::TVWALL_SCHEME_TEXT, nullptr, nTaskId);
-    if (const int nRet = Await(nSeq, nTimeout))
+    if (const int nRet = Await(nSeq, deadline.RemainingMs()))
         return nRet;
     const std::optional<std::string> text = m_pTVMatrixTask->TakeTvWallTaskInfo(nSeq);
     if (!text)
@@ -67,7 +70,7 @@ int CPDLLOrvex::MapTaskToTvWall(uint32_t nWallId, uint32_t nTaskId, int nTimeout
         if (part.empty())
             return ORVEX_RET_SERIALIZE_XML_FAILED;
         const auto control = DecoderControl(Orvex::TVWALL_PLAN_TASK, nWallId, decoder);
-        if (const int nRet = Await(SendWallTask(control, kDeclarationLine + part), nTimeout))
+        if (const int nRet = Await(SendWallTask(control, kDeclarationLine + part), deadline.RemainingMs()))
             return nRet;
     }
     return ORVEX_RET_SUCCESS;
@@ -103,6 +106,7 @@ int CPDLLOrvex::ClearDecoder(uint32_t nWallId, const std::string& decoderId,
 
 int CPDLLOrvex::ClearTvWallScreen(uint32_t nWallId, int nTimeout)
 {
+    const tevo::Deadline deadline(nTimeout); // the decoders share it
     TVWallMonitorScheme scheme;
     if (!MakeTvWallTask(nWallId, TvWallStore::ClearScreens, scheme))
         return ORVEX_CORE_ERROR_SERIES;
@@ -110,7 +114,7 @@ int CPDLLOrvex::ClearTvWallScreen(uint32_t nWallId, int nTimeout)
         const auto cleared = [&] {
             m_pMessageQueue->ClearTvWallTaskChannelByDecodeId(nWallId, szId, TvWallStore::kWallClearWindow);
         };
-        if (const int nRet = ClearDecoder(nWallId, szId, scheme, cleared, nTimeout))
+        if (const int nRet = ClearDecoder(nWallId, szId, scheme, cleared, deadline.RemainingMs()))
             return nRet;
     }
     return m_pMessageQueue->ClearWindows(nWallId);

@@ -6,6 +6,8 @@
 
 #include <Calyx/SimOrganisation.h>
 
+#include <thread>
+
 using namespace std::string_literals;
 
 namespace {
@@ -179,6 +181,58 @@ TEST_F(WallTasks, ADecoderThatWasSentNothingKeepsItsCopy)
         EXPECT_EQ(call(), ORVEX_CORE_ERROR_SYNCFUN_ERROR) << szWhat;
         EXPECT_EQ(Stored(kDirect, "SubTv/@id"), "0 1 2 3") << szWhat;
         EXPECT_EQ(Stored(kNormal, "SubTv/@id"), szWindowsOfA) << szWhat;
+    }
+}
+
+// Every call that waits for more than one answer: its first answer comes late, and its second never. The call
+// must end by its own time-out, not by that time-out after the first answer.
+TEST_F(WallTasks, ACallThatWaitsForSeveralAnswersEndsByItsOwnTimeOut)
+{
+    using namespace std::chrono;
+    constexpr int kTimeout = 1200;
+    constexpr milliseconds kFirstAnswerAfter{800};
+    const struct
+    {
+        const char* szWhat;
+        const char* szFirst;  // the operation whose answer comes late
+        const char* szSecond; // and the one whose answer never comes
+        std::function<void()> prepare;
+        std::function<int()> call;
+    } calls[] = {
+        {"wall clear", "MapToTvWall", "MapToTvWall",
+         [&] {
+             ASSERT_EQ(Split(kNormal, 4), 0);
+             ASSERT_EQ(Split(kDirect, 4), 0);
+         },
+         [&] { return ORVEX_ClearTvWallScreen(h, kWall, kTimeout); }},
+        {"stored task", "MapToTvWall", "MapToTvWall",
+         [&] { ScriptTask(SchemeOf("<Screen decodeId='A'/><Screen decodeId='B'/>")); },
+         [&] { return ORVEX_MapTaskToTvWall(h, kWall, 1, kTimeout); }},
+        {"alarm scheme", "GetSchemeFile", "SaveSchemeFile",
+         [&] {
+             ASSERT_EQ(ORVEX_SaveSchemeFile(h, 7, "name", ORVEX_CORE_ALARM_SCHEME_OPEN, 2, "desc", "x", 1,
+                                            false, kPatience),
+                       0);
+         },
+         [&] {
+             const AlarmSchemeInfo_t summary{ORVEX_CORE_ALARM_SCHEME_CLOSED, 7, "new", 1, "changed"};
+             return ORVEX_SaveAlarmScheme(h, &summary, kTimeout);
+         }},
+    };
+    for (const auto& [szWhat, szFirst, szSecond, prepare, call] : calls) {
+        prepare();
+        const size_t nBefore = Count(szFirst);
+        platform->Script(szFirst, sim::Hold());
+        platform->Script(szSecond, sim::StaySilent());
+        const auto start = steady_clock::now();
+        auto result = InBackground(call);
+        platform->WaitForRequests(szFirst, nBefore + 1);
+        std::this_thread::sleep_until(start + kFirstAnswerAfter);
+        platform->ReleaseHeld();
+        EXPECT_EQ(result.get(), ORVEX_CORE_ERROR_TIMEOUT) << szWhat;
+        // The whole time-out again after the first answer would end it at 2,000 ms.
+        EXPECT_LT(duration_cast<milliseconds>(steady_clock::now() - start).count(), kTimeout + 500) << szWhat;
+        platform->ClearScripts();
     }
 }
 
