@@ -31,16 +31,24 @@ ORVEX_API int32_t ORVEX_GetRecordStreamByFile(int32_t nPDLLHandle, int32_t& nPla
                                               Get_RecordStream_File_Info_t* pRecordInfo,
                                               fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
 
-/// Starts writing a stretch of the main stream, converted to `scType`, into a file, which is made or emptied.
-/// The file is complete when the save-finished callback comes, the playback is closed or the instance
-/// destroyed. 1032 when the type is unknown or the file cannot be made. A later failure to write is only
-/// logged, as for ORVEX_SaveRealStream(); the callback comes all the same.
+/// Starts writing a stretch of the main stream, converted to `scType`, into a file. The file is complete when
+/// the save-finished callback comes, the playback is closed or the instance destroyed. 1032 when the type is
+/// unknown, the file cannot be made or is a pipe, or another save of this process is writing into it. As for
+/// ORVEX_SaveRealStream(), a file that is there keeps its content until the first byte goes in, and one that
+/// the save made and never wrote is removed.
+///
+/// When a write fails, as on a full disk, the save-finished callback does not come, and the close gives 1032
+/// in place of 0 or 16. What was written stays readable, except for a plain MP4 or MOV file. That one holds
+/// its index in memory until the end, about 27 MB for 8 hours; TS, fragmented MP4
+/// (::ORVEX_CORE_FX_MP4_NOSEEK) and the other types stay near 1.7 MB.
 ORVEX_API int32_t ORVEX_SaveRecordStreamByTime(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
                                                Get_RecordStream_Time_Info_t* pRecordInfo,
                                                orvex_stream_convertor_type_e scType, const char* pFilePath,
                                                int32_t nTimeout);
 
-/// Like ORVEX_SaveRecordStreamByTime(), for a recording chosen as in ORVEX_GetRecordStreamByFile().
+/// Like ORVEX_SaveRecordStreamByTime(), for a recording chosen as in ORVEX_GetRecordStreamByFile(), with the
+/// same codes, the same care for the file that is there, and the same index in memory for a plain MP4 or
+/// MOV file.
 ORVEX_API int32_t ORVEX_SaveRecordStreamByFile(int32_t nPDLLHandle, int32_t& nPlaybackSeq,
                                                Get_RecordStream_File_Info_t* pRecordInfo,
                                                orvex_stream_convertor_type_e scType, const char* pFilePath,
@@ -53,8 +61,9 @@ ORVEX_API int32_t ORVEX_SetORVEXSaveRecordFinishedCallback(int32_t nPDLLHandle,
 
 /// Closes a playback. Both 0 and 16 (the platform no longer knew it) mean closed. 1017 when there is none
 /// under `nPlaybackSeq`, or another thread is closing it; when its callback has closed it and is still
-/// running, only after that callback has returned. After any other result it can be closed again; when the
-/// request cannot be sent (1011) its callbacks end all the same.
+/// running, only after that callback has returned. 1032 means closed too, but the file of its save could not
+/// be written whole. After any other result it can be closed again; when the request cannot be sent (1011)
+/// its callbacks end all the same.
 ORVEX_API int32_t ORVEX_CloseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout);
 
 /// Like ORVEX_CloseRecordStreamBySeq(), asking the platform for a synchronous stop.
@@ -62,7 +71,7 @@ ORVEX_API int32_t ORVEX_SynchroCloseRecordStreamBySeq(int32_t nPDLLHandle, int32
                                                       int32_t nTimeout);
 
 /// Closes every playback of a camera, allowing `nTimeout` for each, and returns the first failure: 0 when all
-/// are closed or there was none.
+/// are closed or there was none, 1032 when one was a save whose file could not be written whole.
 ORVEX_API int32_t ORVEX_CloseRecordStreamByCameraId(int32_t nPDLLHandle, const char* szCameraId,
                                                     int32_t nTimeout);
 

@@ -35,12 +35,23 @@ ORVEX_API int32_t ORVEX_GetRealStreamPreview(int32_t nPDLLHandle, int32_t& nReal
                                              Get_RealStream_Info_t* pGetInfo, int32_t nStartChannelIndex,
                                              fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
 
-/// Opens a live stream and writes it, converted to `scType`, into a file, which is made or emptied. The file
-/// is complete once the stream is closed or the instance destroyed. 1009 for a null path; 1032 when the type
-/// is unknown or the file cannot be made.
+/// Opens a live stream and writes it, converted to `scType`, into a file. The file is complete once the
+/// stream is closed or the instance destroyed. 1009 for a null path; 1032 when the type is unknown, the file
+/// cannot be made or is a pipe, or another save of this process, in any instance, is writing into it (the
+/// other save goes on).
 ///
-/// A later failure to write, such as a full disk, is only logged and ends the writing. What was written
-/// stays, but a plain MP4 or MOV file then lacks its index and does not play.
+/// A file that is already there keeps its content until the first byte of the stream goes in, so a save that
+/// fails, or is closed before any media came, leaves it as it was; a file that the save made and never wrote
+/// is removed again.
+///
+/// When a write fails, as on a full disk, the writing ends, it is logged, and the close gives 1032 in place
+/// of 0. What was written stays readable, except for a plain MP4 or MOV file (::ORVEX_CORE_FX_MP4_FILE,
+/// ::ORVEX_CORE_FX_MP464, ::ORVEX_CORE_FX_MOV, ::ORVEX_CORE_FX_MOV64), which then lacks its index and does
+/// not play.
+///
+/// Such a file is given its index at the close, and holds it in memory until then: about 27 MB for 8 hours,
+/// growing with the length of the save. TS, fragmented MP4 (::ORVEX_CORE_FX_MP4_NOSEEK) and the other types
+/// stay near 1.7 MB however long the save runs, so use one of them for a long save.
 ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
                                        Get_RealStream_Info_t* pGetInfo, orvex_stream_convertor_type_e scType,
                                        const char* pFilePath, int32_t nTimeout);
@@ -48,7 +59,8 @@ ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
 /// Closes a live stream. 1017 when there is none under `nRealSeq`, or another thread is closing it; when its
 /// callback has closed it and is still running, only after that callback has returned. After a time-out or a
 /// failed answer the stream stays open and can be closed again; when the request cannot be sent (1011) its
-/// callbacks end all the same.
+/// callbacks end all the same. 1032 when the stream is closed but the file of its save could not be written
+/// whole (see ORVEX_SaveRealStream()).
 ORVEX_API int32_t ORVEX_CloseRealStreamBySeq(int32_t nPDLLHandle, int32_t nRealSeq, int32_t nTimeout);
 
 /// Asks for the address of a live stream and fills the record's out fields.

@@ -28,9 +28,11 @@ int32_t ORVEX_SetLog(int32_t nPDLLHandle, orvex_log_level_e nLevel, const char* 
                      bool bDebugger)
 {
     return WithInstance(nPDLLHandle, [&](CPDLLOrvex&) {
+        // The file first: a call that cannot open it changes nothing.
         tevo::DPrintLog* pLog = tevo::DPrintLog::instance();
+        if (!pLog->SetFile(szFilename))
+            return ORVEX_CORE_ERROR_OPEN_FILE_FAIL;
         pLog->SetLevel(nLevel);
-        pLog->SetFile(szFilename);
         pLog->SetStderr(bScreen);
         pLog->SetSyslog(bDebugger);
         return ORVEX_RET_SUCCESS;
@@ -40,8 +42,14 @@ int32_t ORVEX_SetLog(int32_t nPDLLHandle, orvex_log_level_e nLevel, const char* 
 int32_t ORVEX_StartMonitor(int32_t nPDLLHandle, const char* szFilename)
 {
     return WithInstance(nPDLLHandle, [&](CPDLLOrvex&) {
-        const bool bStarted = tevo::DExceptionHandler::StartMonitor(szFilename) == 0;
-        return bStarted ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_INVALID_PARAM;
+        switch (tevo::DExceptionHandler::StartMonitor(szFilename)) {
+        case tevo::DExceptionHandler::kStarted:
+            return ORVEX_RET_SUCCESS;
+        case tevo::DExceptionHandler::kNoRegularFile:
+            return ORVEX_CORE_ERROR_OPEN_FILE_FAIL;
+        default:
+            return ORVEX_CORE_ERROR_INVALID_PARAM;
+        }
     });
 }
 

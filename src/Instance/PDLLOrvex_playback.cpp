@@ -64,8 +64,10 @@ int CPDLLOrvex::CloseRecordStreamByCameraId(const char* szCameraId, int nTimeout
     int nFirstFailure = ORVEX_RET_SUCCESS;
     for (const int nSeq : vecSeq) {
         const int nRet = CloseRecordStreamBySeq(nSeq, nTimeout, bSync);
-        // One that is no longer found has been taken over by another close meanwhile.
-        const bool bFailed = !CPlayback::CountsAsClosed(nRet) && nRet != ORVEX_CORE_ERROR_INVALID_SEQ;
+        // One that is no longer found has been taken over by another close meanwhile. A save that closed
+        // without its file whole is closed, and yet a failure.
+        const bool bFailed = nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL ||
+                             (!CPlayback::CountsAsClosed(nRet) && nRet != ORVEX_CORE_ERROR_INVALID_SEQ);
         if (bFailed && nFirstFailure == ORVEX_RET_SUCCESS)
             nFirstFailure = nRet;
     }

@@ -40,9 +40,11 @@ public:
 
     // Playing
 
+    /// As for live video, and 16: the platform no longer knew the playback.
     static bool CountsAsClosed(int nRet)
     {
-        return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_RET_UNKNOWN_SESSION;
+        return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_RET_UNKNOWN_SESSION ||
+               nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL;
     }
 
     int GetRecordStreamByTime(int& nSeq, const Get_RecordStream_Time_Info_t& info,

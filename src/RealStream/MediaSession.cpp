@@ -36,6 +36,8 @@ int MediaSession::Close(int nTimeout, const std::function<int()>& send, bool (*c
     const int nRet = Exchange(tevo::Deadline(nTimeout), [&] { return nSent = send(); });
     if (nSent < 0 || countsAsClosed(nRet))
         MarkClosed(MediaSink::Tail::Deliver);
+    if (countsAsClosed(nRet) && m_sink.WriteFailed())
+        return ORVEX_CORE_ERROR_FLUVIA_FAIL;
     return nRet;
 }
 

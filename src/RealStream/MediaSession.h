@@ -39,7 +39,8 @@ protected:
     void MarkClosed(MediaSink::Tail tail);
 
     /// Closes the stream with the request that `send` makes. One that is refused ends the stream here all the
-    /// same; one that goes out does so only when `countsAsClosed` its result.
+    /// same; one that goes out does so only when `countsAsClosed` its result, which then becomes 1032 when
+    /// the file of a save could not be written whole.
     int Close(int nTimeout, const std::function<int()>& send, bool (*countsAsClosed)(int));
 
     /// How the platform wants a track named: its number, or nothing when that is not one of the known tracks.

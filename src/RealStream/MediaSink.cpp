@@ -95,10 +95,11 @@ public:
             if (!port.m_fxInfo)
                 return;
             if (nLen > 0) {
-                FeedConverter(*port.m_fxInfo, nMediaType, szNodeId, nParamVal, pData, nLen);
+                port.Check(FeedConverter(*port.m_fxInfo, nMediaType, szNodeId, nParamVal, pData, nLen));
             } else if (nLen == 0 && nMediaType == Orvex::ORVEX_MEDIA_PLAYBACK && port.m_target.onFinished) {
                 port.EndConversion();
-                port.m_target.onFinished(nSeq);
+                if (!port.m_target.pWriteFailed || !*port.m_target.pWriteFailed)
+                    port.m_target.onFinished(nSeq);
             }
         });
     }
@@ -173,9 +174,16 @@ private:
     {
         if (!m_fxInfo)
             return;
-        FX_EndInput(m_fxInfo->hFXHandle);
-        FX_Close(m_fxInfo->hFXHandle);
+        Check(FX_EndInput(m_fxInfo->hFXHandle));
+        Check(FX_Close(m_fxInfo->hFXHandle));
         m_fxInfo.reset();
+    }
+
+    /// A converter fails for good: what it could not write is lost, and the file is no longer whole.
+    void Check(FX_RESULT result)
+    {
+        if (result != FX_OK && m_target.pWriteFailed)
+            *m_target.pWriteFailed = true;
     }
 
     void Recycle()
@@ -202,6 +210,7 @@ private:
 MediaInlet MediaSink::Open(int nPDLLHandle, MediaTarget target, std::function<void(int)> onBegin)
 {
     m_onBegin = std::move(onBegin);
+    m_pWriteFailed = target.pWriteFailed;
     const auto pCallback = target.scType ? Port::PDLLMediaDataExCallback : Port::PDLLMediaDataCallback;
     const uintptr_t nTicket = Port::Pool().Issue();
     Port::Pool()[nTicket].Open(nTicket, *this, nPDLLHandle, std::move(target));
@@ -242,13 +251,13 @@ void MediaSink::Close(Tail tail)
     });
 }
 
-void FeedConverter(tagFluviaInfo& info, int nMediaType, const char* szNodeId, int nParamVal,
-                   const char* pData, int nLen)
+FX_RESULT FeedConverter(tagFluviaInfo& info, int nMediaType, const char* szNodeId, int nParamVal,
+                        const char* pData, int nLen)
 {
     info.nMediaType = nMediaType;
     CopyText(info.szNodeId, szNodeId);
     info.paramVal = nParamVal;
-    FX_InputData(info.hFXHandle, reinterpret_cast<const unsigned char*>(pData), nLen);
+    return FX_InputData(info.hFXHandle, reinterpret_cast<const unsigned char*>(pData), nLen);
 }
 
 void DeliverConverted(const tagFluviaInfo& info, int nPDLLHandle, unsigned char* pData, int nLen, void* pUser)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <Calyx/FuncBase.h>
+#include <Fluvia/Fluvia.h>
 #include <orvex/define/real.h>
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -13,16 +15,16 @@
 /// Where a stream's media goes: to the application as it is, to the application converted, or into a file.
 struct MediaTarget
 {
-    static MediaTarget Raw(fMediaDataCallback pFun, void* pUser) { return {pFun, pUser, {}, {}, {}}; }
+    static MediaTarget Raw(fMediaDataCallback pFun, void* pUser) { return {pFun, pUser, {}, {}, {}, {}}; }
 
     static MediaTarget Converted(orvex_stream_convertor_type_e scType, fMediaDataCallback pFun, void* pUser)
     {
-        return {pFun, pUser, scType, {}, {}};
+        return {pFun, pUser, scType, {}, {}, {}};
     }
 
     static MediaTarget File(orvex_stream_convertor_type_e scType, const char* szPath)
     {
-        return {nullptr, nullptr, scType, szPath, {}};
+        return {nullptr, nullptr, scType, szPath, {}, std::make_shared<std::atomic<bool>>(false)};
     }
 
     fMediaDataCallback pFun;
@@ -30,8 +32,13 @@ struct MediaTarget
     std::optional<orvex_stream_convertor_type_e> scType;
     std::optional<std::string> strPath;
 
-    /// If set, a recording's end mark finishes the file and calls this, under the media lock.
+    /// If set, a recording's end mark finishes the file and calls this, under the media lock, unless the file
+    /// could not be written whole.
     std::function<void(int)> onFinished;
+
+    /// For a file: set on the media thread once a write has failed. Shared, since the sink and its port may
+    /// each outlive the other.
+    std::shared_ptr<std::atomic<bool>> pWriteFailed;
 };
 
 /// The callback and user pointer with which the platform is to deliver a stream.
@@ -80,8 +87,12 @@ public:
     /// After the close: whether a callback that closed its stream from inside may still be running.
     bool MayBeInCallback() const;
 
+    /// Whether the file of a save could not be written whole. Final once a close has ended the conversion.
+    bool WriteFailed() const { return m_pWriteFailed && *m_pWriteFailed; }
+
 private:
     std::atomic<uintptr_t> m_nTicket{0};
+    std::shared_ptr<const std::atomic<bool>> m_pWriteFailed; // null for no file
 
     std::mutex m_mtxBegin;
     std::function<void(int)> m_onBegin;
@@ -90,8 +101,9 @@ private:
 };
 
 /// Notes in the record where a block came from, for the output's sake, and feeds the block to its converter.
-void FeedConverter(tagFluviaInfo& info, int nMediaType, const char* szNodeId, int nParamVal,
-                   const char* pData, int nLen);
+/// Gives the converter's result.
+FX_RESULT FeedConverter(tagFluviaInfo& info, int nMediaType, const char* szNodeId, int nParamVal,
+                        const char* pData, int nLen);
 
 /// Hands a converter's output to the application's callback in the record, if there is one.
 void DeliverConverted(const tagFluviaInfo& info, int nPDLLHandle, unsigned char* pData, int nLen,

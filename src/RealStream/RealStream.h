@@ -15,7 +15,11 @@ public:
     CRealStream(int nPDLLHandle, Cancellation& waits, Orvex::IORVEXReal& real,
                 Orvex::IORVEXIntelligent* pIntelligent);
 
-    static bool CountsAsClosed(int nRet) { return nRet == ORVEX_RET_SUCCESS; }
+    /// 1032 is a save that has ended without its file whole.
+    static bool CountsAsClosed(int nRet)
+    {
+        return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL;
+    }
 
     int StartTakeStream(int& nRealSeq, const Get_RealStream_Info_t& info, fMediaDataCallback pFun,
                         void* pUser, int nTimeout);

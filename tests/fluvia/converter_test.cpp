@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <tevo/DPrintLog.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -26,6 +27,35 @@ TEST(Converter, RefusesUnknownTypesAndPathsThatAreNoWritableFile)
     EXPECT_EQ(Feed(hConverter, "data"), FX_ERROR_PARAM);
     EXPECT_EQ(FX_EndInput(hConverter), FX_ERROR_PARAM);
     EXPECT_EQ(FX_Close(hConverter), FX_ERROR_PARAM);
+}
+
+// The library's saves rely on this: a save that fails before its first byte must not cost the file at its
+// path.
+TEST(Converter, AFileStaysAsItWasUntilTheFirstByteAndIsWrittenByOneConverterAtATime)
+{
+    const TempDir dir;
+    const std::string strOld = dir.Path("old.ts");
+    const std::string strNew = dir.Path("new.ts");
+    WriteFile(strOld, "an earlier recording");
+    ASSERT_EQ(link(strOld.c_str(), dir.Path("link.ts").c_str()), 0);
+
+    FXHANDLE hFirst = nullptr;
+    FXHANDLE hSecond = nullptr;
+    ASSERT_EQ(OpenFile(FX_TS, strOld, &hFirst), FX_OK);
+    for (const std::string& strSame : {strOld, dir.Path("./old.ts"), dir.Path("link.ts")})
+        EXPECT_EQ(OpenFile(FX_TS, strSame, &hSecond), FX_ERROR_BUSY) << strSame;
+    ASSERT_EQ(OpenFile(FX_TS, strNew, &hSecond), FX_OK);
+    EXPECT_TRUE(std::filesystem::exists(strNew));
+    EXPECT_EQ(FX_EndInput(hFirst), FX_OK);
+    EXPECT_EQ(FX_Close(hFirst), FX_OK);
+    EXPECT_EQ(FX_Close(hSecond), FX_OK);
+    EXPECT_EQ(ReadFile(strOld), "an earlier recording");
+    EXPECT_FALSE(std::filesystem::exists(strNew));
+
+    ASSERT_EQ(OpenFile(FX_NONE, strOld, &hFirst), FX_OK);
+    EXPECT_EQ(Feed(hFirst, "new"), FX_OK);
+    EXPECT_EQ(FX_Close(hFirst), FX_OK);
+    EXPECT_EQ(ReadFile(strOld), "new");
 }
 
 TEST(Converter, OutputDoesNotDependOnWhereTheBlocksAreCut)

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace {
 
@@ -263,12 +264,20 @@ protected:
     ProcessDeathTest() { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
+/// The log takes a regular file only. Removed at once, this one is written on and leaves nothing behind.
+void LogIntoAFileThatIsGone(int32_t h)
+{
+    const std::string strLog = testing::TempDir() + "orvex_exit_log_" + std::to_string(getpid());
+    ORVEX_SetLog(h, ORVEX_LOG_LEVEL_DEBUG, strLog.c_str(), false, false);
+    unlink(strLog.c_str());
+}
+
 void ExitWhileBusy()
 {
     static auto* const pSdk = new Sdk;
     static tevo::DEvent* const pBusy = new tevo::DEvent;
     pSdk->LogIn();
-    ORVEX_SetLog(pSdk->h, ORVEX_LOG_LEVEL_DEBUG, "/dev/null", false, false);
+    LogIntoAFileThatIsGone(pSdk->h);
     pSdk->platform->DropLogin();
     std::thread([] {
         for (long nTime = 0;; pBusy->Set())
@@ -283,21 +292,36 @@ TEST_F(ProcessDeathTest, ExitsCleanlyWithAnInstanceAtWork)
     EXPECT_EXIT(ExitWhileBusy(), testing::ExitedWithCode(0), "");
 }
 
-// The report goes to standard error, where the death test looks for it.
+/// The report's file, by the test's process: the child of a death test runs the test anew.
+std::string ReportPath(const char* szName, pid_t nTestProcess)
+{
+    return testing::TempDir() + "orvex_" + szName + "_" + std::to_string(nTestProcess);
+}
+
+// The second start changes only the file.
 void CrashUnderTheMonitor(void (*previous)(int))
 {
     std::signal(SIGILL, previous);
     const Sdk sdk;
-    ORVEX_StartMonitor(sdk.h, "/dev/null");
-    ORVEX_StartMonitor(sdk.h, "/dev/stderr");
+    ORVEX_StartMonitor(sdk.h, ReportPath("first", getppid()).c_str());
+    ORVEX_StartMonitor(sdk.h, ReportPath("report", getppid()).c_str());
     std::raise(SIGILL);
 }
 
 TEST_F(ProcessDeathTest, TheCrashMonitorReportsAndPassesTheSignalOn)
 {
-    const char* szReport = "fatal signal 4 \\(SIGILL\\).*libtevo";
-    EXPECT_EXIT(CrashUnderTheMonitor(SIG_DFL), testing::KilledBySignal(SIGILL), szReport);
-    EXPECT_EXIT(CrashUnderTheMonitor([](int) { _exit(42); }), testing::ExitedWithCode(42), szReport);
+    const std::string strReport = ReportPath("report", getpid());
+    for (const bool bHandled : {false, true}) {
+        std::filesystem::remove(strReport);
+        if (bHandled) {
+            EXPECT_EXIT(CrashUnderTheMonitor([](int) { _exit(42); }), testing::ExitedWithCode(42), "");
+        } else {
+            EXPECT_EXIT(CrashUnderTheMonitor(SIG_DFL), testing::KilledBySignal(SIGILL), "");
+        }
+        EXPECT_THAT(ReadFile(strReport), testing::ContainsRegex("^fatal signal 4 \\(SIGILL\\)\n.*libtevo"));
+        EXPECT_FALSE(std::filesystem::exists(ReportPath("first", getpid())));
+    }
+    std::filesystem::remove(strReport);
 }
 
 } // namespace

@@ -208,7 +208,10 @@ void ExitWithoutDestroy()
     alarm(2 * kPatience / 1000);     // a hang ends in a signal
     g_nLingerMicroseconds = 1200000; // longer than the period of the feeds
     static auto* const pInstance = new BusyInstance("/dev/null");
-    ORVEX_SetLog(pInstance->Handle(), ORVEX_LOG_LEVEL_DEBUG, "/dev/null", false, false);
+    // The log takes a regular file only. Removed at once, this one is written on and leaves nothing behind.
+    const std::string strLog = testing::TempDir() + "orvex_exit_log_" + std::to_string(getpid());
+    ORVEX_SetLog(pInstance->Handle(), ORVEX_LOG_LEVEL_DEBUG, strLog.c_str(), false, false);
+    unlink(strLog.c_str());
     pInstance->Download("/dev/null");
     pInstance->LoadUnanswered();
     pInstance->DropLogin();

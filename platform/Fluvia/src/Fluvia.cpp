@@ -21,7 +21,14 @@ FX_RESULT Open(FXHANDLE* pHandle, bool bArgumentsSound, const Container* pContai
         return FX_ERROR_PARAM;
     if (!pContainer)
         return FX_ERROR_TYPE;
-    tevo::Contain("opening a converter", [&] { *pHandle = new FX_CONVERTER(*pContainer, destination()); });
+    tevo::Contain("opening a converter", [&] {
+        try {
+            *pHandle = new FX_CONVERTER(*pContainer, destination());
+        } catch (const FileBusy&) {
+            failure = FX_ERROR_BUSY;
+            throw;
+        }
+    });
     return *pHandle ? FX_OK : failure;
 }
 

@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -35,13 +36,18 @@ std::mutex g_mtxStart;
 
 constexpr int kMaxFrames = 64;
 
-// Runs in a signal handler: async-signal-safe calls only.
+constexpr int kReportFlags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+// Runs in a signal handler: async-signal-safe calls only. Nothing here may wait, or the crashing process
+// would stay: O_NONBLOCK keeps the open from waiting for a pipe's reader, and only a regular file is written.
 void WriteReport(const Watched& watched)
 {
-    const int fd = open(g_szPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    const int fd = open(g_szPath, kReportFlags, 0600);
     if (fd < 0)
         return;
-    if (write(fd, watched.headline.data(), watched.headline.size()) > 0) {
+    struct stat status = {};
+    if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        write(fd, watched.headline.data(), watched.headline.size()) > 0) {
         void* frames[kMaxFrames];
         backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), fd);
     }
@@ -92,18 +98,21 @@ void InstallHandlers()
 
 } // namespace
 
-int DExceptionHandler::StartMonitor(const char* szPath)
+DExceptionHandler::Result DExceptionHandler::StartMonitor(const char* szPath)
 {
     const size_t nLength = szPath ? std::strlen(szPath) : 0;
     if (nLength == 0 || nLength >= PATH_MAX)
-        return -1;
+        return kBadPath;
+    struct stat status = {};
+    if (stat(szPath, &status) == 0 && !S_ISREG(status.st_mode))
+        return kNoRegularFile;
 
     const std::lock_guard lock(g_mtxStart);
     char* const szSpare = g_szPath == g_paths[0] ? g_paths[1] : g_paths[0];
     std::memcpy(szSpare, szPath, nLength + 1);
     if (!g_szPath.exchange(szSpare))
         InstallHandlers();
-    return 0;
+    return kStarted;
 }
 
 } // namespace tevo

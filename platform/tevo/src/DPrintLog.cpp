@@ -2,13 +2,18 @@
 
 #include "FormatV.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <syslog.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
 
 namespace tevo {
@@ -36,6 +41,71 @@ std::unique_ptr<spdlog::sinks::sink> MakeSink(const Args&... args)
     auto pSink = std::make_unique<Sink>(args...);
     pSink->set_pattern(kPattern);
     return pSink;
+}
+
+/// The log file. Each line goes in with one write, and what a full disk let through of a line is taken back,
+/// so that the file holds whole lines only. Used under the logger's mutex.
+class LineFileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex>
+{
+public:
+    explicit LineFileSink(int nFile) : m_nFile(nFile) {}
+    ~LineFileSink() override { close(m_nFile); }
+
+private:
+    void sink_it_(const spdlog::details::log_msg& msg) override
+    {
+        spdlog::memory_buf_t line;
+        formatter_->format(msg, line);
+        Append(line.data(), line.size());
+    }
+
+    void flush_() override {}
+
+    void Append(const char* pData, size_t nSize)
+    {
+        const off_t nEnd = lseek(m_nFile, 0, SEEK_END);
+        size_t nWritten = 0;
+        while (nWritten < nSize) {
+            const ssize_t nPart = write(m_nFile, pData + nWritten, nSize - nWritten);
+            if (nPart < 0 && errno == EINTR)
+                continue;
+            if (nPart <= 0)
+                break;
+            nWritten += static_cast<size_t>(nPart);
+        }
+        if (nWritten > 0 && nWritten < nSize && nEnd >= 0)
+            TakeBack(nEnd, nWritten);
+    }
+
+    /// Unless another process has written to the file meanwhile, its end is the part of the line.
+    void TakeBack(off_t nEnd, size_t nWritten)
+    {
+        if (lseek(m_nFile, 0, SEEK_END) != nEnd + static_cast<off_t>(nWritten))
+            return;
+        if (ftruncate(m_nFile, nEnd) != 0) {
+            // Nothing more can be done: the next line begins behind the part.
+        }
+    }
+
+    const int m_nFile;
+};
+
+/// Opens the log file to append to, without ever waiting: a pipe that nobody reads would hold up the caller,
+/// and every later line. What is no regular file is refused for the same reason. -1 with errno set.
+int OpenLogFile(const char* szPath)
+{
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(szPath).parent_path(), ignored);
+    const int nFile = open(szPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    if (nFile < 0)
+        return -1;
+    struct stat status = {};
+    if (fstat(nFile, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(nFile);
+        errno = EINVAL;
+        return -1;
+    }
+    return nFile;
 }
 
 // A full disk costs the line, not the call that logged it, nor the other outputs.
@@ -84,22 +154,29 @@ void DPrintLog::SetLevel(int nLevel)
     UpdateThreshold();
 }
 
-void DPrintLog::SetFile(const char* szPath)
+// The file is opened before the lock is taken, so that whatever the open costs, no thread that logs waits.
+bool DPrintLog::SetFile(const char* szPath)
 {
-    const std::lock_guard lock(m_pOutputs->mutex);
-    m_pOutputs->pFile.reset();
-    try {
-        spdlog::file_event_handlers handlers;
-        handlers.after_open = [](const std::string&, FILE* pFile) {
-            fcntl(fileno(pFile), F_SETFD, FD_CLOEXEC);
-        };
-        if (szPath && *szPath)
-            m_pOutputs->pFile = MakeSink<spdlog::sinks::basic_file_sink_st>(szPath, false, handlers);
-        UpdateThreshold();
-    } catch (const spdlog::spdlog_ex& error) {
-        UpdateThreshold();
-        std::fprintf(stderr, "log file not opened: %s\n", error.what());
+    std::unique_ptr<spdlog::sinks::sink> pFile;
+    if (szPath && *szPath) {
+        const int nFile = OpenLogFile(szPath);
+        if (nFile < 0) {
+            std::fprintf(stderr, "log file %s not opened: %s\n", szPath, std::strerror(errno));
+            return false;
+        }
+        try {
+            pFile = std::make_unique<LineFileSink>(nFile);
+        } catch (const std::bad_alloc&) {
+            close(nFile);
+            return false;
+        }
+        pFile->set_pattern(kPattern);
     }
+
+    const std::lock_guard lock(m_pOutputs->mutex);
+    std::swap(m_pOutputs->pFile, pFile);
+    UpdateThreshold();
+    return true; // the old file is closed here, after the unlock
 }
 
 void DPrintLog::SetStderr(bool bOn)

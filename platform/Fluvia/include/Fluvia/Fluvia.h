@@ -54,6 +54,7 @@ enum FX_RESULT : int32_t
     FX_ERROR_FILE = 3,   ///< the file cannot be made
     FX_ERROR_STATE = 4,  ///< input after its end, or from the converter's own callback
     FX_ERROR_FAILED = 5, ///< the output cannot be made or written, as the log says; what was written stays
+    FX_ERROR_BUSY = 6,   ///< another converter of the process is writing into that file
 };
 
 enum FX_FRAME_TYPE : uint32_t
@@ -118,8 +119,15 @@ FX_RESULT FX_Open(int nType, FX_PACKETS_CALLBACK pCallback, void* pUser, FXHANDL
 FX_RESULT FX_OpenProc(int nSourceType, int nType, int nFlags, FX_FRAME_CALLBACK pCallback, void* pUser,
                       FXHANDLE* pHandle);
 
-/// Opens a converter that writes into a file, which is made or emptied now. The `nPathLen` bytes at `szPath`
-/// always name a file, never a URL.
+/// Opens a converter that writes into a file. The `nPathLen` bytes at `szPath` always name a file, never a
+/// URL, and a pipe is refused. The file is made now when there is none; one that is there keeps its content
+/// until the first byte is written, and one that this converter made and never wrote is removed by
+/// FX_Close. While the converter is open, no other converter of the process can open the same regular file,
+/// whatever path names it: FX_ERROR_BUSY.
+///
+/// A plain MP4 or MOV file (FX_MP4_FILE, FX_MP464, FX_MOV, FX_MOV64) gets its index at the end, and keeps it
+/// in memory until then: it grows with the length, to about 27 MB for 8 hours. When the writing fails, it has
+/// no index and does not play; every other type stays readable up to the failure.
 FX_RESULT FX_OpenFile(int nType, const char* szPath, int nPathLen, FXHANDLE* pHandle);
 
 /// Feeds the next bytes of the stream, cut anywhere. Damaged parts are skipped, video starts at its first key

@@ -6,10 +6,18 @@ namespace tevo {
 class DExceptionHandler
 {
 public:
+    enum Result : int
+    {
+        kStarted = 0,
+        kBadPath = -1,       ///< null, empty or too long
+        kNoRegularFile = -2, ///< there is something at the path, and it is no regular file
+    };
+
     /// From now on a fatal signal appends its number and a backtrace to the file, and then goes on to the
-    /// handler that was installed before, or to the default action. A later call only changes the file. 0, or
-    /// -1 for a path that is null, empty or too long.
-    static int StartMonitor(const char* szPath);
+    /// handler that was installed before, or to the default action. A later call only changes the file. The
+    /// file is made by the first report. When the path names anything but a regular file then, such as a pipe
+    /// that a write would wait on, the report is left out, so that the process ends all the same.
+    static Result StartMonitor(const char* szPath);
 };
 
 } // namespace tevo

@@ -20,8 +20,13 @@ public:
 
     /// Lines below this level are dropped.
     void SetLevel(int nLevel);
-    /// Appends to this file from now on; null or the empty name closes the file.
-    void SetFile(const char* szPath);
+    /// Appends to this file from now on, made with the folders of its path that are missing; null or the
+    /// empty name closes the file. Never waits, for a pipe say. False, with the file as it was, when it
+    /// cannot be opened or is no regular file.
+    ///
+    /// Each line is written whole or not at all. The file is kept open: renamed or removed, it is written on
+    /// until the next call, which opens the path anew.
+    bool SetFile(const char* szPath);
     void SetStderr(bool bOn);
     void SetSyslog(bool bOn);
 
