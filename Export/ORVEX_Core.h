@@ -17,10 +17,11 @@
 ///   organisation, which look at their pointer first: ORVEX_GetAlarmInChannelInfo(),
 ///   ORVEX_GetAllDeptAreaRelation(), ORVEX_GetCameraIdbyDevInfo(), ORVEX_GetChannelInfo(),
 ///   ORVEX_GetChannelInfoEx(), ORVEX_GetChnlType(), ORVEX_GetDGroupCount(), ORVEX_GetDGroupInfo(),
-///   ORVEX_GetDGroupInfoEx(), ORVEX_GetDGroupLayeredStr(), ORVEX_GetDGroupRootInfo(),
+///   ORVEX_GetDGroupInfoEx(), ORVEX_GetDGroupLayeredStr(), ORVEX_GetDGroupRootInfo(), ORVEX_GetDGroupStr(),
 ///   ORVEX_GetDepChannelInfo(), ORVEX_GetDevStreamType(), ORVEX_GetEncChannelCount(),
-///   ORVEX_GetOrgCountByType(), ORVEX_GetOrgInfoByType(), ORVEX_GetPersonCountByDept(),
-///   ORVEX_GetPersonInfoByDept(), ORVEX_LoadDGroupInfoLayered() and ORVEX_SetSaveGroupFilePath().
+///   ORVEX_GetLogicRootDepInfo(), ORVEX_GetOrgCountByType(), ORVEX_GetOrgInfoByType(),
+///   ORVEX_GetPersonCountByDept(), ORVEX_GetPersonInfoByDept(), ORVEX_LoadDGroupInfoLayered() and
+///   ORVEX_SetSaveGroupFilePath().
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
 ///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
 /// - Any thread may call any function at any time. But where one call gives a count or length and the next
