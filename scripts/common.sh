@@ -9,6 +9,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpugixml-dev libtinyxml-dev l
 TEST_PACKAGES=(ffmpeg libxml2-utils python3)
 LINT_PACKAGES=(clang-format clang-tidy doxygen)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# Compiles the public headers as an application's compiler does, with Clang's documentation warnings too.
+INSTALL_CHECK_PACKAGES=(clang)
 
 # Installs those of the given Debian packages that are missing.
 need() {
