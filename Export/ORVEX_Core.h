@@ -17,14 +17,17 @@
 ///   organisation, which look at their pointer first: ORVEX_GetAlarmInChannelInfo(),
 ///   ORVEX_GetAllDeptAreaRelation(), ORVEX_GetCameraIdbyDevInfo(), ORVEX_GetChannelInfo(),
 ///   ORVEX_GetChannelInfoEx(), ORVEX_GetChnlType(), ORVEX_GetDGroupCount(), ORVEX_GetDGroupInfo(),
-///   ORVEX_GetDGroupInfoEx(), ORVEX_GetDGroupLayeredStr(), ORVEX_GetDGroupRootInfo(),
+///   ORVEX_GetDGroupInfoEx(), ORVEX_GetDGroupLayeredStr(), ORVEX_GetDGroupRootInfo(), ORVEX_GetDGroupStr(),
 ///   ORVEX_GetDepChannelInfo(), ORVEX_GetDevStreamType(), ORVEX_GetEncChannelCount(),
-///   ORVEX_GetOrgCountByType(), ORVEX_GetOrgInfoByType(), ORVEX_GetPersonCountByDept(),
-///   ORVEX_GetPersonInfoByDept(), ORVEX_LoadDGroupInfoLayered() and ORVEX_SetSaveGroupFilePath().
+///   ORVEX_GetLogicRootDepInfo(), ORVEX_GetOrgCountByType(), ORVEX_GetOrgInfoByType(),
+///   ORVEX_GetPersonCountByDept(), ORVEX_GetPersonInfoByDept(), ORVEX_LoadDGroupInfoLayered() and
+///   ORVEX_SetSaveGroupFilePath().
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
 ///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
-/// - Any thread may call any function at any time. But where one call gives a count or length and the next
-///   fills an array, the two share one value per instance: make such pairs from one thread at a time.
+/// - Any thread may call any function at any time. Where one call gives a count or length and the next fills
+///   an array, the second writes what the first told the same thread, or the same request where the two
+///   share a sequence: make both calls of a pair on one thread. A data call on a thread that has not made its
+///   length call there is refused, or fills nothing, as its text says.
 /// - Records and buffers stay the caller's, and the library keeps no pointer to them after the call. A text
 ///   that does not fit its field is cut and terminated.
 /// - Unless its text says otherwise, a callback runs on the instance's one worker thread, its pointers are

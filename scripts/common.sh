@@ -2,13 +2,16 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpugixml-dev libtinyxml-dev libjsoncpp-dev libspdlog-dev
-                libavformat-dev libavcodec-dev libavutil-dev libasio-dev libhttp-parser-dev
-                libgtest-dev libgmock-dev libbenchmark-dev)
+# The library alone; the README lists these for an install without the tests.
+LIBRARY_PACKAGES=(g++ cmake ninja-build pkg-config libpugixml-dev libtinyxml-dev libjsoncpp-dev libspdlog-dev
+                  libavformat-dev libavcodec-dev libavutil-dev libasio-dev libhttp-parser-dev)
+BUILD_PACKAGES=("${LIBRARY_PACKAGES[@]}" libgtest-dev libgmock-dev libbenchmark-dev)
 # ffprobe and xmllint read the library's output back, independently of it; Python calls it through ctypes.
 TEST_PACKAGES=(ffmpeg libxml2-utils python3)
 LINT_PACKAGES=(clang-format clang-tidy doxygen)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
+# Compiles the public headers as an application's compiler does, with Clang's documentation warnings too.
+INSTALL_CHECK_PACKAGES=(clang)
 
 # Installs those of the given Debian packages that are missing.
 need() {

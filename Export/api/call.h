@@ -60,11 +60,10 @@ ORVEX_API int32_t ORVEX_ModifyCallStatus(int32_t nPDLLHandle, int32_t nCallSeq, 
 ORVEX_API int32_t ORVEX_SendScsMsg(int32_t nPDLLHandle, const char* szGroupId, const char* szStrText,
                                    int32_t nTimeout);
 
-/// Calls an intercom user.
-/// @param audioSessionId, videoSessionId written, in spite of their type, as soon as the request has been
-/// sent: also a call that failed or timed out can be cancelled. On success, `funCB` gets the media of both
-/// sessions, with the id as its sequence, until the call is stopped, ended or cancelled. A start that fails
-/// forgets it before it returns.
+/// Calls an intercom user. `audioSessionId` and `videoSessionId` are written, in spite of their type, as soon
+/// as the request has been sent: also a call that failed or timed out can be cancelled. On success, `funCB`
+/// gets the media of both sessions, with the id as its sequence, until the call is stopped, ended or
+/// cancelled. A start that fails forgets it before it returns.
 /// @param nStartVtCallParm Out, on success: the caller's record.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
@@ -73,8 +72,8 @@ ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSe
                                     fMediaDataCallback funCB, void* pCBParam, int32_t nTimeout);
 
 /// Accepts the invitation to an intercom call. The record's own call type and camera id are not used.
-/// @param audioSessionId, videoSessionId written, in spite of their type, on success. `funCB` gets the media
-/// of both sessions.
+/// `audioSessionId` and `videoSessionId` are written, in spite of their type, on success, and `funCB` gets
+/// the media of both sessions.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_InviteVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
                                      const uint32_t& videoSessionId, InviteVtCallParam_t* nInviteVtCallParam,

@@ -48,19 +48,22 @@ ORVEX_API int32_t ORVEX_GetChannelStatus(int32_t nPDLLHandle, const char* szCame
 /// @return 0
 ORVEX_API int32_t ORVEX_GetChnlType(int32_t nPDLLHandle, char* szCameraId, orvex_dev_unit_type_e* pUnitType);
 
-/// Reads the device id out of a channel id; a text that is no channel id comes back whole.
+/// Reads the device id out of a channel id; a text that is no channel id comes back whole. `szDevId` holds
+/// 64 bytes, and a longer id is cut.
 /// @return 0
 ORVEX_API int32_t ORVEX_GetDevIdByChnId(int32_t nPDLLHandle, char* szChanId, char* szDevId);
 
-/// Finds a channel by its serial number.
+/// Finds a channel by its serial number. `szChnlId` holds 64 bytes.
 /// @return 0; 1013 none
 ORVEX_API int32_t ORVEX_GetChnlIdBySn(int32_t nPDLLHandle, const char* szChnlSn, char* szChnlId);
 
-/// Finds the first camera of that name; remote and checkpoint cameras are not searched.
+/// Finds the first camera of that name; remote and checkpoint cameras are not searched. `szChnlID` holds 64
+/// bytes.
 /// @return 0; 1013 none
 ORVEX_API int32_t ORVEX_GetChnlIDByChnlName(int32_t nPDLLHandle, const char* szChnlName, char* szChnlID);
 
 /// Finds a camera (unit type 1) or alarm input (3) by its number and its device's own address and port.
+/// `szCameraId` holds 64 bytes.
 /// @return 0, with nothing written for any other unit type; 1013 no such device or channel
 ORVEX_API int32_t ORVEX_GetCameraIdbyDevInfo(int32_t nPDLLHandle, const char* szDevIp, const int nPort,
                                              const int nChnlNum, char* szCameraId,

@@ -103,8 +103,9 @@ ORVEX_API int32_t ORVEX_OpenIntrusionDetection(int32_t nPDLLHandle, const char* 
 /// @name Vehicles and bus lines
 /// @{
 
-/// Fetches the last GPS status of the vehicles as XML. The buffer has no size: it must hold the whole text
-/// and its terminator. The next two functions are the safe way.
+/// Fetches the last GPS status of the vehicles as XML into a buffer whose size the function is not told:
+/// ::ORVEX_ANSWER_TEXT_SIZE bytes always hold the text and its terminator. A longer text gives
+/// ORVEX_CORE_ERROR_ERROR_LEN, with nothing written; the next two functions fetch a text of any length.
 ORVEX_API int32_t ORVEX_AskForLastGpsStatus(int32_t nPDLLHandle, char* LastGpsIStatus, int32_t nTimeout);
 
 /// Fetches that text and tells its length, without the terminator.
@@ -115,17 +116,19 @@ ORVEX_API int32_t ORVEX_AskForLastGpsStatusXMLStrCount(int32_t nPDLLHandle, int*
 /// result is 1009 and nothing is written.
 ORVEX_API int32_t ORVEX_AskForLastGpsStatusXMLStr(int32_t nPDLLHandle, char* LastGpsIStatus, int nCount);
 
-/// Fetches, as JSON, the stations that a line's buses passed last. The buffer has no size: it must hold the
-/// whole text and its terminator.
+/// Fetches, as JSON, the stations that a line's buses passed last. The buffer has no size:
+/// ::ORVEX_ANSWER_TEXT_SIZE bytes always hold the text and its terminator, and a longer text gives
+/// ORVEX_CORE_ERROR_ERROR_LEN, with nothing written.
 ORVEX_API int32_t ORVEX_GetLastStationsInfo(int32_t nPDLLHandle, int LineId, char* szJsonLastStationInfo,
                                             int32_t nTimeout);
 
-/// Fetches the user's bus lines as JSON. The buffer has no size: it must hold the whole text and its
-/// terminator.
+/// Fetches the user's bus lines as JSON. The buffer has no size: ::ORVEX_ANSWER_TEXT_SIZE bytes always hold
+/// the text and its terminator, and a longer text gives ORVEX_CORE_ERROR_ERROR_LEN, with nothing written.
 ORVEX_API int32_t ORVEX_GetOwnLineInfo(int32_t nPDLLHandle, char* szJsonLineInfo, int32_t nTimeout);
 
 /// Fetches, as JSON, the schedules of LineNum lines between two times; InListLineId may be null when LineNum
-/// is 0. The buffer has no size: it must hold the whole text and its terminator.
+/// is 0. The buffer has no size: ::ORVEX_ANSWER_TEXT_SIZE bytes always hold the text and its terminator, and
+/// a longer text gives ORVEX_CORE_ERROR_ERROR_LEN, with nothing written.
 ORVEX_API int32_t ORVEX_GetBusScheduleInfo(int32_t nPDLLHandle, int64_t BeginTime, int64_t EndTime,
                                            int* InListLineId, int LineNum, char* szJsonBusSchedule,
                                            int32_t nTimeout);

@@ -14,8 +14,9 @@ ORVEX_API int32_t ORVEX_Create(orvex_sdk_type_e nType, int32_t& nPDLLHandle);
 /// login or tree load, whose callback gets 1035. Later calls get 1008. Open streams are closed, without
 /// waiting for the platform's answer, and files being saved are finished. No callback of the instance runs
 /// after this has returned, so do not call it while holding a lock that one of your callbacks takes.
-/// @return 0; 1006 when it would have to wait for the very callback that it is called from. The instance then
-///         goes on working.
+/// @return 0; 1006 when it would have to wait for the very callback that it is called from, or for a callback
+///         that waits for that one: when callbacks of two instances destroy each other at the same time, one
+///         destroy succeeds and the other gives 1006. The instance is then not destroyed and goes on working.
 ORVEX_API int32_t ORVEX_Destroy(int32_t nPDLLHandle);
 
 /// Sets up the log, which is off until then and is shared by all instances of the process. No password or

@@ -14,13 +14,19 @@ ORVEX_API int32_t ORVEX_GeneralJsonTransport(int32_t nPDLLHandle, const char* sz
                                              orvex_mdl_type_e mdltype, generaljson_trantype_e trantype,
                                              int32_t nTimeout);
 
-/// Sends a text, unchecked, to the central server and copies the JSON answer. szJsonResult has no size: it
-/// must hold the whole answer, which is indented, and its terminator.
+/// Sends a text, unchecked, to the central server and copies the JSON answer, which is indented.
+/// @param szJsonResult The caller's buffer, whose size the function is not told: ::ORVEX_ANSWER_TEXT_SIZE
+///                     bytes always hold the answer and its terminator.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_ERROR_LEN, with nothing written, for an answer that
+///         would not fit into ::ORVEX_ANSWER_TEXT_SIZE bytes.
 ORVEX_API int32_t ORVEX_SendCammandToCMSByJson(int32_t nPDLLHandle, const char* szJson, char* szJsonResult,
                                                int32_t nTimeout);
 
-/// The same with the server that manages a device. szJsonResult must hold the whole answer and its
-/// terminator.
+/// The same with the server that manages a device.
+/// @param szJsonResult The caller's buffer of ::ORVEX_ANSWER_TEXT_SIZE bytes, as for
+///                     ORVEX_SendCammandToCMSByJson().
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_ERROR_LEN, with nothing written, for a longer
+///         answer.
 ORVEX_API int32_t ORVEX_SendCammandToDMSByJson(int32_t nPDLLHandle, const char* szJson,
                                                const char* szDeviceId, char* szJsonResult, int32_t nTimeout);
 

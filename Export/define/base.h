@@ -11,6 +11,11 @@
 /// Marks an exported function.
 #define ORVEX_API extern "C" __attribute__((visibility("default")))
 
+/// The bytes that a buffer must have for the answer texts whose functions are not told its size, such as
+/// ORVEX_SendCammandToCMSByJson(): no answer that they copy is longer, its terminator included. For a longer
+/// answer they give ORVEX_CORE_ERROR_ERROR_LEN and write nothing. Each function that it bounds names it.
+constexpr int32_t ORVEX_ANSWER_TEXT_SIZE = 1048576;
+
 /// Which of a camera's streams is meant.
 enum orvex_stream_type_e : int32_t
 {

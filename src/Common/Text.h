@@ -1,5 +1,6 @@
 #pragma once
 
+#include <orvex/define/base.h>
 #include <tevo/Text.h>
 
 #include <string>
@@ -17,3 +18,7 @@ std::vector<std::string> Split(std::string_view text, char separator);
 
 /// Copies a text whole, with its terminator, into a buffer whose size the interface does not carry.
 void CopyWholeText(char* pTarget, std::string_view text);
+
+/// The same for an answer of the platform's length, into a buffer of ORVEX_ANSWER_TEXT_SIZE bytes. 1020, with
+/// nothing written, for an answer that would not fit.
+int CopyAnswerText(char* pTarget, std::string_view text);

@@ -208,7 +208,7 @@ int CPDLLOrvex::OpenIntrusionDetection(const std::string& cameraId, bool bFlag, 
 int CPDLLOrvex::GetLastGpsStatus(char* szStatus, int nTimeout)
 {
     return Await(m_pSDKExtraM->AskForLastGpsStatus(), nTimeout,
-                 [&](int nSeq) { m_pMessageQueue->GetLastGpsStatus(nSeq, szStatus); });
+                 [&](int nSeq) { return m_pMessageQueue->GetLastGpsStatus(nSeq, szStatus); });
 }
 
 int CPDLLOrvex::GetLastGpsStatusXMLStrCount(int& nCount, int nTimeout)

@@ -8,7 +8,8 @@
 
 int CPDLLOrvex::AwaitJson(int nSeq, char* szJson, int nTimeout)
 {
-    return Await(nSeq, nTimeout, [&](int) { CopyWholeText(szJson, m_pMessageQueue->TakeJsonAnswer(nSeq)); });
+    return Await(nSeq, nTimeout,
+                 [&](int) { return CopyAnswerText(szJson, m_pMessageQueue->TakeJsonAnswer(nSeq)); });
 }
 
 int CPDLLOrvex::GeneralJsonTransport(const char* szJson, orvex_mdl_type_e mdltype,

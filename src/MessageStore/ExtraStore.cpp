@@ -14,11 +14,14 @@ void ExtraStore::SetLastGpsStatus(int nSeq, bool bSuccess, const std::string& st
     TEVO_LOG_INFO("[ORVEX_CORE]SetLastGpsStatus() END gpsLen = %d", static_cast<int>(status.size()));
 }
 
-void ExtraStore::GetLastGpsStatus(int nSeq, char* LastGpsStatus)
+int ExtraStore::GetLastGpsStatus(int nSeq, char* LastGpsStatus)
 {
     TEVO_LOG_INFO("[ORVEX_CORE]GetLastGpsStatus() BENGIN");
-    CopyWholeText(LastGpsStatus, m_mapGpsStatus.Take(nSeq).value_or(""));
-    TEVO_LOG_INFO("[ORVEX_CORE]GetLastGpsStatus() END LastGpsStatus= %s", LastGpsStatus);
+    const std::string status = m_mapGpsStatus.Take(nSeq).value_or("");
+    const int nRet = CopyAnswerText(LastGpsStatus, status);
+    TEVO_LOG_INFO("[ORVEX_CORE]GetLastGpsStatus() END nRet = %d gpsLen = %d", nRet,
+                  static_cast<int>(status.size()));
+    return nRet;
 }
 
 int ExtraStore::GetLastGpsStatusXMLStrCount(int nSeq)

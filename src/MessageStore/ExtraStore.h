@@ -46,8 +46,8 @@ public:
     /// Any answer's text becomes the latest, for GetLastGpsStatusXMLStr(); a successful one is also kept for
     /// the caller who waits.
     void SetLastGpsStatus(int nSeq, bool bSuccess, const std::string& status);
-    /// These two take the caller's own answer.
-    void GetLastGpsStatus(int nSeq, char* LastGpsStatus);
+    /// These two take the caller's own answer. The first copies it as CopyAnswerText() does.
+    int GetLastGpsStatus(int nSeq, char* LastGpsStatus);
     int GetLastGpsStatusXMLStrCount(int nSeq);
     /// Copies the latest text into nCount bytes. 1009, with nothing written, when nCount is below its length.
     int GetLastGpsStatusXMLStr(char* LastGpsStatus, int nCount) const;

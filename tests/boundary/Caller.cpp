@@ -37,7 +37,10 @@ void Caller::Run(const std::string& strName, const std::vector<const NullRule*>&
         if (!rule.bApplies)
             continue;
         SCOPED_TRACE(tevo::Format("argument %zu after the handle is null", i + 1));
-        EXPECT_EQ(invoke(-1, &rule), rule.nWithBadHandle) << "with a bad handle";
+        const int nWithBadHandle = invoke(-1, &rule);
+        EXPECT_EQ(nWithBadHandle, rule.nWithBadHandle) << "with a bad handle";
+        if (nWithBadHandle == ORVEX_CORE_ERROR_INVALID_PARAM)
+            site.pointerFirst.insert(strName);
         EXPECT_THAT(invoke(site.h, &rule), rule.result ? testing::Matcher<int>(*rule.result) : m_good);
     }
 

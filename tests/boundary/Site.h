@@ -32,8 +32,10 @@ public:
 
     std::string LogPath() const { return Path("log"); }
 
-    /// The exports that a row has called.
+    /// The exports that a row has called, and those of them that gave 1009 for a null pointer although the
+    /// handle was bad too.
     std::set<std::string> called;
+    std::set<std::string> pointerFirst;
     const int32_t nDestroyedHandle;
 };
 

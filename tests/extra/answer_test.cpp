@@ -29,6 +29,62 @@ void Mark(ORVEXCBMessage& answer, const std::string& text)
         dynamic_cast<GeneralJsonTransportMsg&>(answer).rdata["deviceID"] = text;
 }
 
+/// Makes the text that this kind of answer leaves for its caller the padding, in whatever frame it has.
+void Pad(ORVEXCBMessage& answer, const std::string& padding)
+{
+    if (auto* pGps = dynamic_cast<AskForLastGpsStatusMsg*>(&answer))
+        pGps->status = padding;
+    else if (auto* pBus = dynamic_cast<BusInfoMsg*>(&answer))
+        pBus->rdata = padding;
+    else if (auto* pCall = dynamic_cast<VtCallInfoMsg*>(&answer))
+        pCall->rdata = padding;
+    else
+        dynamic_cast<GeneralJsonTransportMsg&>(answer).rdata = padding;
+}
+
+// Each call whose buffer has no size copies an answer that just fills its bound whole, and refuses one byte
+// more without writing. The buffers have exactly the bound's size, so that a copy past it shows under ASan.
+TEST_F(ExtraAnswer, AnswersIntoBuffersWithoutSizeKeepToTheirBound)
+{
+    constexpr int t = kPatience;
+    constexpr size_t kAnswer = ORVEX_ANSWER_TEXT_SIZE;
+    constexpr size_t kVtCall = 65536;
+    const std::tuple<const char*, size_t, std::function<int(char*)>> calls[] = {
+        {"AskForLastGpsStatus", kAnswer, [&](char* out) { return ORVEX_AskForLastGpsStatus(h, out, t); }},
+        {"GetLastStationsInfo", kAnswer, [&](char* out) { return ORVEX_GetLastStationsInfo(h, 1, out, t); }},
+        {"GetOwnLineInfo", kAnswer, [&](char* out) { return ORVEX_GetOwnLineInfo(h, out, t); }},
+        {"GetBusScheduleInfo", kAnswer,
+         [&](char* out) { return ORVEX_GetBusScheduleInfo(h, 1, 2, nullptr, 0, out, t); }},
+        {"GeneralJsonSendToCMS", kAnswer,
+         [&](char* out) { return ORVEX_SendCammandToCMSByJson(h, "{}", out, t); }},
+        {"GeneralJsonSendToDMS", kAnswer,
+         [&](char* out) { return ORVEX_SendCammandToDMSByJson(h, "{}", "d", out, t); }},
+        {"sendVtCallInfo", kVtCall, [&](char* out) { return ORVEX_sendVtCallInfo(h, "{}", out, t); }},
+    };
+    for (const auto& [szOperation, nBound, call] : calls) {
+        SCOPED_TRACE(szOperation);
+        const auto answer = [&, szName = szOperation, &call = call, nBound = nBound](size_t nPadding) {
+            platform->Script(szName, sim::AnswerWith<ORVEXCBMessage>(
+                                         [=](auto& msg) { Pad(msg, std::string(nPadding, 'x')); }));
+            std::vector<char> out(nBound, '#');
+            const int nRet = call(out.data());
+            return std::pair(nRet, std::move(out));
+        };
+        const auto [nFramed, framed] = answer(0);
+        ASSERT_EQ(nFramed, 0);
+        const size_t nFull = nBound - 1 - std::strlen(framed.data());
+
+        const auto [nWhole, whole] = answer(nFull);
+        EXPECT_EQ(nWhole, 0);
+        EXPECT_EQ(std::find(whole.begin(), whole.end(), '\0'), whole.end() - 1);
+        EXPECT_EQ(std::count(whole.begin(), whole.end(), 'x'), static_cast<long>(nFull));
+
+        const auto [nLonger, longer] = answer(nFull + 1);
+        EXPECT_EQ(nLonger, ORVEX_CORE_ERROR_ERROR_LEN);
+        EXPECT_EQ(std::count(longer.begin(), longer.end(), '#'), static_cast<long>(nBound));
+    }
+}
+
 // The first caller is woken only after a second answer of the same kind has been stored.
 TEST_F(ExtraAnswer, EachOfTwoCallersGetsItsOwn)
 {

@@ -167,7 +167,7 @@ TEST_F(PlaybackTest, ClosingByCameraTriesAllAndReportsTheFirstFailure)
     constexpr size_t kMany = 70; // more than the slots that are kept
     for (size_t n = 0; n < kMany; ++n)
         Play(viewer);
-    CopyText(past.szCameraId, "other");
+    CopyText(past.szCameraId, "1000002$1$0$0");
     const int nOther = Play(viewer);
 
     for (const int nAnswer : {16, 24, 25})
@@ -263,7 +263,8 @@ TEST_F(PlaybackTest, TheSetterWaitsForTheOldCallbackWhichMayStartTheNextSave)
 
 TEST_F(PlaybackTest, TheAddressIsHandedOutOnSuccessOnly)
 {
-    Get_RecordStreamUrl_Time_Info_t info{"cam", ORVEX_CORE_RECSOURCE_DEVICE, 5, 6, "old", 0, 0};
+    Get_RecordStreamUrl_Time_Info_t info{"", ORVEX_CORE_RECSOURCE_DEVICE, 5, 6, "old", 0, 0};
+    CopyText(info.szCameraId, kCamera);
     platform->Script("GetPlaybackByTimeUrl", sim::Fail(9));
     EXPECT_EQ(ORVEX_GetPlaybackByTimeUrl(h, &info, kPatience), 9);
     EXPECT_STREQ(info.szUrl, "old");
@@ -274,7 +275,7 @@ TEST_F(PlaybackTest, TheAddressIsHandedOutOnSuccessOnly)
                          answer.nToken = 4;
                      }));
     EXPECT_EQ(ORVEX_GetPlaybackByTimeUrl(h, &info, kPatience), 0);
-    EXPECT_EQ(LastArgs("GetPlaybackByTimeUrl"), (Args{"cam", 2, 5, 6}));
+    EXPECT_EQ(LastArgs("GetPlaybackByTimeUrl"), (Args{kCamera, 2, 5, 6}));
     EXPECT_EQ((Args{info.szUrl, info.nSessionId, info.nToken}), (Args{std::string(1023, 'u'), 3, 4}));
 }
 

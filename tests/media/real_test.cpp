@@ -2,6 +2,7 @@
 
 #include <Calyx/Intelligent.h>
 #include <Calyx/Real.h>
+#include <Calyx/SimOrganisation.h>
 
 namespace {
 
@@ -50,11 +51,21 @@ TEST_F(RealTest, OnlyKnownTracksAreNamed)
         EXPECT_EQ(LastArgs("OpenVideo"), (Args{kCamera, 2, 3, 1, szText, "h264", "CIF", 12, 512, 0}));
     }
 
+    // A camera whose id fills its field, without a terminator.
+    Orvex::tagLoadOrgGroupInfo tree = sim::BuiltInOrganisation();
+    Orvex::tagAllOrgInfo& root = tree.vecOrgGroupInfo.at(0);
+    const std::string longId =
+        sim::AddCamera(sim::AddDevice(tree, root, std::string(58, 'x'), Orvex::DEV_TYPE_IPC, "Long"), root,
+                       "Long")
+            .sChnlID;
+    ASSERT_EQ(longId.size(), sizeof live.szCameraId);
+    sim::SetOrganisation(*platform, tree);
+
     int32_t nSeq = -1;
     auto& preview = Keep<Viewer>();
-    std::fill(std::begin(live.szCameraId), std::end(live.szCameraId), 'x');
+    std::copy(longId.begin(), longId.end(), live.szCameraId);
     ASSERT_EQ(ORVEX_GetRealStreamPreview(h, nSeq, &live, 4, Viewer::OnMedia, &preview, kPatience), 0);
-    EXPECT_EQ(LastArgs("OpenVideoPreview"), (Args{std::string(64, 'x'), 2, 3, 1, 4}));
+    EXPECT_EQ(LastArgs("OpenVideoPreview"), (Args{longId, 2, 3, 1, 4}));
     preview.Wait();
 }
 
@@ -237,7 +248,7 @@ TEST_F(RealTest, AConverterThatCannotBeOpenedFailsTheOpen)
 
 TEST_F(RealTest, TheExternalAddressIsAlwaysAskedForInH264)
 {
-    Get_ExternalRealStreamUrl_Info_t info{"cam",
+    Get_ExternalRealStreamUrl_Info_t info{"1000001$1$0$0",
                                           ORVEX_CORE_STREAMTYPE_SUB,
                                           ORVEX_CORE_MEDIATYPE_ALL,
                                           ORVEX_CORE_TRANSTYPE_UDP,
@@ -255,7 +266,7 @@ TEST_F(RealTest, TheExternalAddressIsAlwaysAskedForInH264)
     EXPECT_STREQ(info.szUrl, "");
 
     EXPECT_EQ(ORVEX_GetExternalRealStreamUrl(h, &info, kPatience), 0);
-    EXPECT_EQ(LastArgs("GetExternalStreamUrl"), (Args{"cam", 2, 3, 0, 501, true, 1, 4, 20, 800}));
+    EXPECT_EQ(LastArgs("GetExternalStreamUrl"), (Args{kCamera, 2, 3, 0, 501, true, 1, 4, 20, 800}));
     EXPECT_THAT(info.szUrl, testing::StartsWith("rtsp://"));
     EXPECT_EQ(Count("CloseVideo"), 0U);
 }

@@ -2,6 +2,12 @@
 
 #include "Instance/PDLLOrvex.h"
 
+namespace {
+
+constexpr const char* kCamera = "1000001$1$0$0";
+
+} // namespace
+
 TEST(PtzInstance, RequestsWithoutAnExportAreSentAndAcknowledged)
 {
     CPDLLOrvex sdk;
@@ -15,10 +21,11 @@ TEST(PtzInstance, RequestsWithoutAnExportAreSentAndAcknowledged)
     EXPECT_EQ(platform->Requests("PtzCtrlOut").at(0).args, (Args{"c", true, 0, 0}));
 
     const auto add = [&](uint32_t nCode) {
-        return sdk.PtzTimePrePointOperation(ORVEX_CORE_PTZ_PREPOINT_ADD, "c", nCode, "n", "b", "e",
+        return sdk.PtzTimePrePointOperation(ORVEX_CORE_PTZ_PREPOINT_ADD, kCamera, nCode, "n", "b", "e",
                                             kPatience);
     };
     EXPECT_EQ(add(301), ORVEX_CORE_ERROR_RANGE_OVER);
     EXPECT_EQ(add(300), 0);
-    EXPECT_EQ(platform->Requests("PtzTimePrePointOperation").at(0).args, (Args{2, "c", 300, "n", "b", "e"}));
+    EXPECT_EQ(platform->Requests("PtzTimePrePointOperation").at(0).args,
+              (Args{2, kCamera, 300, "n", "b", "e"}));
 }

@@ -117,7 +117,7 @@ bool ExchangeJson(Instance& instance)
 
 bool AskForUrls(Instance& instance)
 {
-    const std::string strCamera = tevo::Format("%u$1$0$0", Unique());
+    const std::string strCamera = StreamCamera(Unique());
     Get_RealStreamUrl_Info_t live{};
     CopyText(live.szCameraId, strCamera);
     if (Call({}, ORVEX_GetRealStreamUrl, instance.h, &live, Timeout()) != 0)

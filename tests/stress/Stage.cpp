@@ -1,5 +1,7 @@
 #include "stress/Stage.h"
 
+#include <Calyx/SimOrganisation.h>
+
 #include <array>
 
 namespace stress {
@@ -71,11 +73,36 @@ sim::Reaction Misbehave(bool bMustAnswer)
     return reaction;
 }
 
+constexpr uint32_t kStreamCameras = 256;
+constexpr const char* kStreamRecorder = "9000001";
+
+/// The built-in site, with a recorder whose cameras the streams use.
+Orvex::tagLoadOrgGroupInfo SiteWithStreamCameras()
+{
+    Orvex::tagLoadOrgGroupInfo tree = sim::BuiltInOrganisation();
+    Orvex::tagAllOrgInfo& root = tree.vecOrgGroupInfo.at(0);
+    Orvex::tagAllDeviceInfo& recorder =
+        sim::AddDevice(tree, root, kStreamRecorder, Orvex::DEV_TYPE_NVR, "Streams");
+    for (uint32_t n = 0; n < kStreamCameras; ++n)
+        sim::AddCamera(recorder, root, "Stream " + std::to_string(n));
+    return tree;
+}
+
+} // namespace
+
+std::string StreamCamera(uint32_t nNumber)
+{
+    return tevo::Format("%s$1$0$%u", kStreamRecorder, nNumber % kStreamCameras);
+}
+
+namespace {
+
 void Seat(size_t nSeat)
 {
     const auto pInstance = std::make_shared<Instance>();
     ASSERT_EQ(ORVEX_Create(ORVEX_CORE_SDK_SERVER, pInstance->h), 0);
     pInstance->platform = sim::Control::LastCreated();
+    sim::SetOrganisation(*pInstance->platform, SiteWithStreamCameras());
     pInstance->platform->SetPolicy([pDestroyers = pInstance->pDestroyers](const sim::Request& request) {
         return Misbehave(MustBeAnswered(request, *pDestroyers > 0));
     });

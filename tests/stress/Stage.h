@@ -10,6 +10,10 @@ namespace stress {
 
 constexpr const char* kCamera = "1000001$1$0$0";
 
+/// One of the cameras that the stress run adds to each site for its streams, as many as fit in a short while
+/// of them: the platform refuses streams of cameras that it lacks.
+std::string StreamCamera(uint32_t nNumber);
+
 struct Stream
 {
     enum class Kind

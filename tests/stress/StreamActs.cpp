@@ -11,11 +11,12 @@ using Kind = Stream::Kind;
 constexpr size_t kMaxStreams = 6;
 constexpr const char* kGroup = "group";
 
-/// Each stream has a camera of its own, whose number is also its user pointer.
+/// Each stream has a camera of its own among those open at once, told by its number, which is also its user
+/// pointer.
 struct Source
 {
     explicit Source(uintptr_t nNumber = Unique())
-        : pUser(reinterpret_cast<void*>(nNumber)), strCamera(tevo::Format("%lu$1$0$0", nNumber))
+        : pUser(reinterpret_cast<void*>(nNumber)), strCamera(StreamCamera(static_cast<uint32_t>(nNumber)))
     {}
 
     void* pUser;

@@ -1,4 +1,5 @@
 #include "Organisation.h"
+#include "Results.h"
 
 #include <Calyx/SimOrganisation.h>
 
@@ -67,6 +68,14 @@ const tagEncChannelInfo* FindCamera(Platform& platform, std::string_view cameraI
         }
     }
     return nullptr;
+}
+
+bool RefuseUnknownCamera(Platform& platform, std::string_view cameraId, ORVEXCBMessage& answer)
+{
+    if (FindCamera(platform, cameraId))
+        return false;
+    answer.m_retVal = kUnknownChannel;
+    return true;
 }
 
 std::vector<ChnlStatus> CameraStatuses(Platform& platform, std::string_view deviceId)

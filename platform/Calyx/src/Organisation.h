@@ -19,6 +19,10 @@ std::vector<const tagEncChannelInfo*> CamerasOf(const tagAllDeviceInfo& device);
 /// Null when the site has no such camera.
 const tagEncChannelInfo* FindCamera(Platform& platform, std::string_view cameraId);
 
+/// From a site function: fails the answer as a platform does a request for a camera that no tree holds.
+/// True when it did.
+bool RefuseUnknownCamera(Platform& platform, std::string_view cameraId, ORVEXCBMessage& answer);
+
 /// The device that a channel id names, whether or not it has that channel; null when there is none.
 const tagAllDeviceInfo* FindDeviceOfChannel(Platform& platform, std::string_view channelId);
 

@@ -1,4 +1,5 @@
 #include "MediaStreams.h"
+#include "Organisation.h"
 #include "Recordings.h"
 
 #include <Calyx/Playback.h>
@@ -82,6 +83,8 @@ public:
         return Send<GetPbByTimeUrlMsg>(
             {"GetPlaybackByTimeUrl", ORVEX_CMD_GET_PBBYTIME_URL, {szCameraId, nSource, uBeginTime, uEndTime}},
             [&](GetPbByTimeUrlMsg& answer) {
+                if (RefuseUnknownCamera(m_platform, szCameraId, answer))
+                    return;
                 tevo::CopyText(answer.szUrl, "rtsp://simulated.invalid/playback/" + std::string(szCameraId) +
                                                  '/' + std::to_string(uBeginTime) + '-' +
                                                  std::to_string(uEndTime));
@@ -151,6 +154,8 @@ private:
               fMediaDataCallback pFun, void* pUser)
     {
         return Send<ORVEXCBMessage>(std::move(request), [&](ORVEXCBMessage& answer) {
+            if (RefuseUnknownCamera(m_platform, szCameraId, answer))
+                return;
             if (const auto span = recordings::Within(asked))
                 m_streams.Open(m_platform, {pFun, pUser, answer.m_sequence, ORVEX_MEDIA_PLAYBACK, szCameraId},
                                {ClipReader::Tracks::Both, TimeOf(span->uBegin), TimeOf(span->uEnd),

@@ -59,6 +59,8 @@ public:
              {szCameraId, param.nPositionX, param.nPositionY, param.nPositionZoom, param.fSpeedPositionX,
               param.fSpeedPositionY, param.fSpeedZoom}},
             [&](SetPtzParamMsg& answer) {
+                if (RefuseUnknownCamera(m_platform, szCameraId, answer))
+                    return;
                 CameraOf(szCameraId).MoveTo(param.nPositionX, param.nPositionY, param.nPositionZoom);
                 ReportPosition(szCameraId);
                 answer.bResult = true;
@@ -179,7 +181,9 @@ public:
 
     int PtzCruiseOperation(const char* szCameraId, int nCruiseId, int nCmd) override
     {
-        return Send({"PtzCruiseOperation", ORVEX_CMD_PTZ_CAMERAOPERATER, {szCameraId, nCruiseId, nCmd}});
+        return Send<ORVEXCBMessage>(
+            {"PtzCruiseOperation", ORVEX_CMD_PTZ_CAMERAOPERATER, {szCameraId, nCruiseId, nCmd}},
+            [&](ORVEXCBMessage& answer) { RefuseUnknownCamera(m_platform, szCameraId, answer); });
     }
 
     // Position and field of view
@@ -263,16 +267,19 @@ public:
     }
 
 private:
-    /// Under the site's lock. Every id names a camera, which comes into being at its first request.
+    /// Under the site's lock. For what only stores, every id names a camera, which comes into being at its
+    /// first request; what steers it needs a camera of the site.
     Camera& CameraOf(const std::string& cameraId)
     {
         return m_platform.State<std::map<std::string, Camera>>()[cameraId];
     }
 
-    /// A request that may move the camera; `move` gives its result.
+    /// A request that may move the camera; `move` gives its result. A camera that the site lacks refuses it.
     int SendMove(Request request, const char* szCameraId, const std::function<int(Camera&)>& move)
     {
         return Send<ORVEXCBMessage>(std::move(request), [&](ORVEXCBMessage& answer) {
+            if (RefuseUnknownCamera(m_platform, szCameraId, answer))
+                return;
             answer.m_retVal = move(CameraOf(szCameraId));
             ReportPosition(szCameraId);
         });

@@ -1,4 +1,5 @@
 #include "MediaStreams.h"
+#include "Organisation.h"
 
 #include <Calyx/Real.h>
 
@@ -55,6 +56,8 @@ public:
         return Send<GetStreamUrlMsg>(
             {"GetStreamUrl", ORVEX_CMD_GET_STREAM_URL, {szCameraId, nStreamType, nMediaType, nTransType}},
             [&](GetStreamUrlMsg& answer) {
+                if (RefuseUnknownCamera(m_platform, szCameraId, answer))
+                    return;
                 tevo::CopyText(answer.szUrl, LiveUrl(szCameraId, nStreamType));
                 answer.token = answer.m_sequence;
                 answer.nTrackId = kTransportStreamTrack;
@@ -69,6 +72,8 @@ public:
              {info.szCameraId, info.nStreamType, info.nMediaType, info.nTransType, info.nTrackId,
               info.bUsedVCS, info.nVcsVideocodec, info.nVcsResolution, info.nVcsfps, info.nVcsbps}},
             [&](GetExternalStreamUrlMsg& answer) {
+                if (RefuseUnknownCamera(m_platform, tevo::ViewOf(info.szCameraId), answer))
+                    return;
                 tevo::CopyText(answer.szUrl, LiveUrl(tevo::ViewOf(info.szCameraId), info.nStreamType));
             });
     }
@@ -82,6 +87,8 @@ private:
     int Open(Request request, const char* szCameraId, int nMediaType, fMediaDataCallback pFun, void* pUser)
     {
         return Send<OpenVideoMsg>(std::move(request), [&](OpenVideoMsg& answer) {
+            if (RefuseUnknownCamera(m_platform, szCameraId, answer))
+                return;
             answer.sessionId = answer.m_sequence;
             m_streams.Open(m_platform, {pFun, pUser, answer.m_sequence, ORVEX_MEDIA_REAL, szCameraId},
                            {TracksOf(nMediaType)});
