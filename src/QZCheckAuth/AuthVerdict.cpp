@@ -13,7 +13,7 @@ AuthVerdict Failure(int nRet)
 
 AuthVerdict ReadBody(const std::string& strBody)
 {
-    const std::optional<Json::Value> body = json::Parse(strBody);
+    const std::optional<Json::Value> body = json::ParseStrict(strBody);
     if (!body || !body->isObject())
         return Failure(SERVER_RET_ALARM_ERR_RES);
 

@@ -137,6 +137,12 @@ TEST_F(PlayAuth, ReadsAnAnswerHoweverItIsCutUp)
         {"HTTP/1.1 500\r\nContent-Length: 99999999\r\n\r\n", KeepsOpen, {1010500}},
         {"HTTP/1.1 404 Not Found\r\n", Closes, {1010404}},
 
+        {Answer(kGranted + " \r\n\t"), KeepsOpen, {0, true, ""}},
+        {Answer(kGranted + R"( {"success":false})"), KeepsOpen, {kBadAnswer}},
+        {Answer(kGranted + std::string("\0{}", 3)), KeepsOpen, {kBadAnswer}},
+        {Answer(kGranted + "x"), KeepsOpen, {kBadAnswer}},
+        {Answer(kGranted + " // granted"), KeepsOpen, {kBadAnswer}},
+        {Answer(R"({"success":true,"errMsg":"a)" + std::string("\0", 1) + "b\"}"), KeepsOpen, {kBadAnswer}},
         {Answer("granted"), KeepsOpen, {kBadAnswer}},
         {Answer("true"), KeepsOpen, {kBadAnswer}},
         {Answer("[" + kGranted + "]"), KeepsOpen, {kBadAnswer}},
