@@ -128,10 +128,19 @@ int CQZCheckAuth::Post(const char* szPath, const char* szSubjectKey, const char*
     body[szSubjectKey] = szSubject;
     body["token"] = szToken;
     const std::string strBody = json::WriteCompact(body);
-    const std::string strHead = tevo::Format("POST http://%s:%d%s HTTP/1.1\r\nContent-Length: %zu\r\n"
-                                             "Content-Type: application/json\r\n\r\n",
-                                             m_strRemoteIp.c_str(), m_nRemotePort, szPath, strBody.size());
+    const std::string strAuthority = Authority();
+    const std::string strHead =
+        tevo::Format("POST http://%s%s HTTP/1.1\r\nHost: %s\r\nContent-Length: %zu\r\n"
+                     "Content-Type: application/json\r\n\r\n",
+                     strAuthority.c_str(), szPath, strAuthority.c_str(), strBody.size());
     return SendData(hSocket, strHead + strBody);
+}
+
+// An IPv6 address has colons of its own, so a URI puts it in brackets.
+std::string CQZCheckAuth::Authority() const
+{
+    const bool bIpv6 = m_strRemoteIp.find(':') != std::string::npos;
+    return tevo::Format(bIpv6 ? "[%s]:%d" : "%s:%d", m_strRemoteIp.c_str(), m_nRemotePort);
 }
 
 int CQZCheckAuth::SendData(tevo::DSocketId hSocket, std::string_view data)

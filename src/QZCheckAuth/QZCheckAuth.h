@@ -40,6 +40,8 @@ private:
     friend class DQZSocketHandler;
 
     int Post(const char* szPath, const char* szSubjectKey, const char* szSubject, const char* szToken);
+    /// The address and port, as they stand in a URI.
+    std::string Authority() const;
     int SendData(tevo::DSocketId hSocket, std::string_view data);
     tevo::DSocketId ConnectedSocket();
     void CloseNetSocket();

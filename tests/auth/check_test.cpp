@@ -61,13 +61,14 @@ protected:
         EXPECT_LE(CountEntries("/proc/self/task"), m_nThreads);
     }
 
-    Outcome Check(int nPort, const std::string& strToken = "token", int nTimeout = kPatience)
+    Outcome Check(int nPort, const std::string& strToken = "token", int nTimeout = kPatience,
+                  const char* szHost = "127.0.0.1")
     {
         Outcome outcome;
         char szErrMsg[256];
         CopyText(szErrMsg, outcome.strErrMsg);
-        outcome.nRet = ORVEX_CheckRealPlayAuth(h, "127.0.0.1", nPort, "dvr", strToken.c_str(),
-                                               outcome.bSuccess, szErrMsg, nTimeout);
+        outcome.nRet = ORVEX_CheckRealPlayAuth(h, szHost, nPort, "dvr", strToken.c_str(), outcome.bSuccess,
+                                               szErrMsg, nTimeout);
         outcome.strErrMsg = szErrMsg;
         return outcome;
     }
@@ -95,13 +96,15 @@ TEST_F(PlayAuth, SendsEachKindOfRequestAndKeepsTheTokenOutOfTheLog)
               0);
     EXPECT_TRUE(bSuccess);
 
-    const std::string strPost = "POST http://127.0.0.1:" + std::to_string(server.Port());
+    const std::string strAuthority = "127.0.0.1:" + std::to_string(server.Port());
+    const std::string strPost = "POST http://" + strAuthority;
+    const std::string strHost = " HTTP/1.1\r\nHost: " + strAuthority + "\r\n";
     const std::string strType = "\r\nContent-Type: application/json\r\n\r\n";
     EXPECT_THAT(requests.Items(),
-                testing::ElementsAre(strPost + "/dvr/play/checkauth HTTP/1.1\r\nContent-Length: 34" +
+                testing::ElementsAre(strPost + "/dvr/play/checkauth" + strHost + "Content-Length: 34" +
                                          strType + R"({"dvrCode":"dvr","token":"s3cret"})",
-                                     strPost + "/dvr/history/play/authcheck HTTP/1.1\r\nContent-Length: 42" +
-                                         strType +
+                                     strPost + "/dvr/history/play/authcheck" + strHost +
+                                         "Content-Length: 42" + strType +
                                          R"({"fileId":"a\"b\\)"
                                          "\xB6\xCF"
                                          R"(","token":"s3cret\r\n"})"));
@@ -201,6 +204,34 @@ TEST_F(PlayAuth, TimesOutWithoutAnAnswerOrWithoutItsBody)
     const LoopbackServer closesAtOnce([](const LoopbackPeer&) {});
     EXPECT_THAT(Check(closesAtOnce.Port(), "token", kBrief).nRet,
                 AnyOf(ORVEX_RET_NET_CONNECT_FAILED, ORVEX_RET_SENDDATA_FAILED, kNoAnswer));
+}
+
+TEST_F(PlayAuth, ReachesAServiceAtAnIpv6Address)
+{
+    const struct
+    {
+        const char* szHost;
+        LoopbackPort::Family family;
+        const char* szAuthority;
+    } cases[] = {
+        {"127.0.0.1", LoopbackPort::Ipv4, "127.0.0.1"},
+        {"::1", LoopbackPort::Ipv6, "[::1]"},
+    };
+    for (const auto& test : cases) {
+        Inbox<std::string> heads;
+        const LoopbackServer server(
+            [&](const LoopbackPeer& peer) {
+                const std::string request = ReadRequest(peer);
+                heads.Push(request.substr(0, request.find("Content-Length")));
+                peer.Write(Answer(kGranted));
+            },
+            test.family);
+        const std::string strAuthority = test.szAuthority + (':' + std::to_string(server.Port()));
+        EXPECT_EQ(Check(server.Port(), "token", kPatience, test.szHost).Tie(), (Outcome{0, true, ""}).Tie());
+        EXPECT_THAT(heads.Items(),
+                    testing::ElementsAre("POST http://" + strAuthority +
+                                         "/dvr/play/checkauth HTTP/1.1\r\nHost: " + strAuthority + "\r\n"));
+    }
 }
 
 TEST_F(PlayAuth, AnUnreachableServiceDoesNotWaitForTheTimeOut)
