@@ -145,13 +145,15 @@ std::string CQZCheckAuth::Authority() const
 
 int CQZCheckAuth::SendData(tevo::DSocketId hSocket, std::string_view data)
 {
+    const size_t nWhole = data.size();
     size_t nBlockSize = kEngineTcpBuf;
+    int nRet = tevo::NET_OK;
     for (int nAttempt = 1; nAttempt <= kSendAttempts && !data.empty(); ++nAttempt) {
         if (nAttempt > 1)
             tevo::DThread::SleepMs(std::min(kSendPauseStepMs * nAttempt, m_requestDeadline.RemainingMs()));
 
         const int nLength = static_cast<int>(std::min(data.size(), nBlockSize));
-        const int nRet = m_netEngine.Send(hSocket, data.data(), nLength, m_requestDeadline.RemainingMs());
+        nRet = m_netEngine.Send(hSocket, data.data(), nLength, m_requestDeadline.RemainingMs());
         if (nRet == tevo::NET_OK) {
             data.remove_prefix(nLength);
             continue;
@@ -161,7 +163,11 @@ int CQZCheckAuth::SendData(tevo::DSocketId hSocket, std::string_view data)
             break;
         nBlockSize = kEngineTcpBuf / 2;
     }
-    return data.empty() ? ORVEX_RET_SUCCESS : ORVEX_RET_SENDDATA_FAILED;
+    if (data.empty())
+        return ORVEX_RET_SUCCESS;
+    // A service that hung up before it took any of the request is one that could not be reached.
+    const bool bRefused = nRet == tevo::NET_CLOSED && data.size() == nWhole;
+    return bRefused ? ORVEX_RET_NET_CONNECT_FAILED : ORVEX_RET_SENDDATA_FAILED;
 }
 
 tevo::DSocketId CQZCheckAuth::ConnectedSocket()
@@ -179,8 +185,6 @@ void CQZCheckAuth::CloseNetSocket()
 
 void CQZCheckAuth::DealWithNetData(const char* pData, int nLength)
 {
-    if (m_answer.GetState() != HttpAnswer::State::Incomplete)
-        return;
     m_answer.Append({pData, static_cast<size_t>(nLength)});
     ReportAnswer();
 }
@@ -188,17 +192,20 @@ void CQZCheckAuth::DealWithNetData(const char* pData, int nLength)
 void CQZCheckAuth::DealWithNetClose()
 {
     CloseNetSocket();
-    if (m_answer.GetState() != HttpAnswer::State::Incomplete)
-        return;
     m_answer.OnClosed();
     ReportAnswer();
 }
 
 void CQZCheckAuth::ReportAnswer()
 {
+    if (m_bReported)
+        return;
     const std::optional<AuthVerdict> verdict = ReadAuthVerdict(m_answer);
+    if (!verdict)
+        return;
+    m_bReported = true;
     const tevo::DMutexGuard guard(m_mtxCheckAuthCB);
-    if (verdict && m_pCheckAuthCB)
+    if (m_pCheckAuthCB)
         m_pCheckAuthCB(verdict->nRet, m_nSeq, verdict->bSuccess, verdict->strErrMsg.c_str(),
                        m_pCheckAuthUser);
 }

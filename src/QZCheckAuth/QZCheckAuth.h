@@ -53,7 +53,9 @@ private:
 
     tevo::DNetEngine m_netEngine;
     const tevo::DRef<DQZSocketHandler> m_pSocketHandler;
-    HttpAnswer m_answer; // the engine's thread only
+    // The engine's thread only.
+    HttpAnswer m_answer;
+    bool m_bReported = false;
 
     // The calling thread only.
     std::string m_strRemoteIp;

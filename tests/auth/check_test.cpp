@@ -158,7 +158,6 @@ TEST_F(PlayAuth, ReadsAnAnswerHoweverItIsCutUp)
         {Answer(kGranted, "HTTP/1.1 20 OK\r\n"), KeepsOpen, {kBadAnswer}},
         {Answer(kGranted, "HTTP/1.1 2000 OK\r\n"), KeepsOpen, {kBadAnswer}},
         {std::string("\0\xFF\x01", 3), KeepsOpen, {kBadAnswer}},
-        {kOk + "Content-Length: 99\r\n\r\n" + kGranted, Closes, {kBadAnswer}},
         {kOk + "Content-Length: 2000000\r\n\r\n", KeepsOpen, {kBadAnswer}},
     };
     for (const auto& test : cases) {
@@ -192,18 +191,48 @@ TEST_F(PlayAuth, TakesAnAnswerUpToOneMiB)
 
 TEST_F(PlayAuth, TimesOutWithoutAnAnswerOrWithoutItsBody)
 {
-    for (const std::string& strAnswer : {std::string(), kOk, Answer(""), kOk + "\r\n"}) {
-        const LoopbackServer closesEarly([&](const LoopbackPeer& peer) {
+    for (const std::string& strAnswer : {std::string(), Answer("")}) {
+        const LoopbackServer staysOpen([&](const LoopbackPeer& peer) {
             ReadRequest(peer);
             peer.Write(strAnswer);
+            peer.ReadUntilClosed();
         });
-        EXPECT_EQ(Check(closesEarly.Port(), "token", 100).Tie(), Outcome{kNoAnswer}.Tie()) << strAnswer;
+        EXPECT_EQ(Check(staysOpen.Port(), "token", 100).Tie(), Outcome{kNoAnswer}.Tie()) << strAnswer;
     }
     EXPECT_EQ(Check(LoopbackPort().Port(), "token", kBrief).nRet, kNoAnswer);
+}
 
-    const LoopbackServer closesAtOnce([](const LoopbackPeer&) {});
-    EXPECT_THAT(Check(closesAtOnce.Port(), "token", kBrief).nRet,
-                AnyOf(ORVEX_RET_NET_CONNECT_FAILED, ORVEX_RET_SENDDATA_FAILED, kNoAnswer));
+// Whatever the service has said when it hangs up is all there is, so the check ends there.
+TEST_F(PlayAuth, AHangUpEndsTheCheckAtOnce)
+{
+    const struct
+    {
+        const char* szPoint;
+        bool bReadsRequest;
+        std::string strAnswer;
+        int nExpected;
+    } cases[] = {
+        {"before the request", false, "", ORVEX_RET_NET_CONNECT_FAILED},
+        {"before any byte", true, "", ORVEX_RET_NET_CONNECT_FAILED},
+        {"within the status line", true, "HTTP/1.1 2", ORVEX_RET_NET_CONNECT_FAILED},
+        {"within the headers", true, kOk + "Content-Le", ORVEX_RET_NET_CONNECT_FAILED},
+        {"within a body of stated length", true, kOk + "Content-Length: 99\r\n\r\n" + kGranted,
+         ORVEX_RET_NET_CONNECT_FAILED},
+        {"within a chunked body", true, kChunked + "5\r\n{\"suc", ORVEX_RET_NET_CONNECT_FAILED},
+        {"after a head without a body", true, kOk + "\r\n", kNoAnswer},
+        {"after an empty body", true, Answer(""), kNoAnswer},
+    };
+    const tevo::Deadline deadline(kPatience);
+    for (const auto& test : cases) {
+        const LoopbackServer hangsUp([&](const LoopbackPeer& peer) {
+            if (test.bReadsRequest)
+                ReadRequest(peer);
+            peer.Write(test.strAnswer);
+        });
+        EXPECT_EQ(Check(hangsUp.Port(), "token", 2 * kPatience).Tie(), Outcome{test.nExpected}.Tie())
+            << test.szPoint;
+    }
+    EXPECT_GT(deadline.RemainingMs(), 0);
 }
 
 TEST_F(PlayAuth, ReachesAServiceAtAnIpv6Address)
