@@ -83,19 +83,26 @@ int CQZCheckAuth::ConnectServer(const char* szIP, int nPort)
         TEVO_LOG_ERROR("ConnectServer:: szIP is NULL");
         return tevo::NET_FAILED;
     }
-    const tevo::DMutexGuard guard(m_mtxConnect);
-    if (m_bConnect)
-        return tevo::NET_OK;
-
-    m_hSocket = m_netEngine.CreateTcpSocket(m_pSocketHandler);
-    TEVO_LOG_INFO("[TALV] ServerSession::ConnectServer() sid = %d, ip = %s, port = %d", m_hSocket, szIP,
-                  nPort);
-    m_netEngine.SetSendBufSize(m_hSocket, kEngineTcpBuf);
+    tevo::DSocketId hSocket = tevo::kNoSocket;
+    {
+        const tevo::DMutexGuard guard(m_mtxConnect);
+        if (m_bConnect)
+            return tevo::NET_OK;
+        if (m_bAborted)
+            return tevo::NET_FAILED;
+        hSocket = m_hSocket = m_netEngine.CreateTcpSocket(m_pSocketHandler);
+    }
+    TEVO_LOG_INFO("[TALV] ServerSession::ConnectServer() sid = %d, ip = %s, port = %d", hSocket, szIP, nPort);
+    m_netEngine.SetSendBufSize(hSocket, kEngineTcpBuf);
     m_strRemoteIp = szIP;
     m_nRemotePort = nPort;
     m_requestDeadline = tevo::Deadline(kRequestLimitMs);
 
-    const int nRet = m_netEngine.StartTcpClient(m_hSocket, szIP, nPort, kRequestLimitMs);
+    // Without the lock, so that Abort() can close the socket meanwhile.
+    int nRet = m_netEngine.StartTcpClient(hSocket, szIP, nPort, kRequestLimitMs);
+    const tevo::DMutexGuard guard(m_mtxConnect);
+    if (nRet == tevo::NET_OK && m_hSocket != hSocket)
+        nRet = tevo::NET_FAILED; // aborted after the connection was made
     m_bConnect = nRet == tevo::NET_OK;
     if (!m_bConnect) {
         CloseNetSocket();
@@ -103,6 +110,13 @@ int CQZCheckAuth::ConnectServer(const char* szIP, int nPort)
                        nRet);
     }
     return nRet;
+}
+
+void CQZCheckAuth::Abort()
+{
+    const tevo::DMutexGuard guard(m_mtxConnect);
+    m_bAborted = true;
+    CloseNetSocket();
 }
 
 int CQZCheckAuth::CheckRealPlayAuth(const char* szDvrCode, const char* szToken)

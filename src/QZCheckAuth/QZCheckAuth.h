@@ -31,6 +31,8 @@ public:
 
     /// 0 when connected. Connecting and then sending the request share a limit of five seconds.
     int ConnectServer(const char* szIP, int nPort);
+    /// Ends a connect or a send under way on another thread at once, and fails those that follow. Any thread.
+    void Abort();
 
     /// Each sends its request; 0 when all of it went out.
     int CheckRealPlayAuth(const char* szDvrCode, const char* szToken);
@@ -65,6 +67,7 @@ private:
     tevo::DMutex m_mtxConnect;
     tevo::DSocketId m_hSocket = tevo::kNoSocket;
     bool m_bConnect = false;
+    bool m_bAborted = false;
 
     tevo::DMutex m_mtxCheckAuthCB;
     int m_nSeq = 0;

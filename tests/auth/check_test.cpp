@@ -1,7 +1,9 @@
+#include "fixture/HeldNameService.h"
 #include "fixture/SdkTest.h"
 #include "support/Loopback.h"
 #include "support/TempDir.h"
 
+#include <tevo/DNetUtil.h>
 #include <tevo/DPrintLog.h>
 
 #include <filesystem>
@@ -260,6 +262,73 @@ TEST_F(PlayAuth, ReachesAServiceAtAnIpv6Address)
         EXPECT_THAT(heads.Items(),
                     testing::ElementsAre("POST http://" + strAuthority +
                                          "/dvr/play/checkauth HTTP/1.1\r\nHost: " + strAuthority + "\r\n"));
+    }
+}
+
+// Each phase waits for the service, and none of them may hold up a destroy: the lookup of the service's
+// name, the connect, the send and the wait for the answer.
+TEST_F(PlayAuth, DestroyEndsEveryPhaseOfACheckAtOnce)
+{
+    enum Phase
+    {
+        LookingUp,
+        Connecting,
+        Sending,
+        Receiving,
+    };
+    for (const Phase phase : {LookingUp, Connecting, Sending, Receiving}) {
+        Sdk sdk;
+        Gate reached;
+        const LoopbackPort unanswering(LoopbackPort::Unanswering);
+        const LoopbackServer silent([&](const LoopbackPeer& peer) {
+            if (phase == Sending)
+                peer.Read(); // and no more, so that the rest of the request stays in the client
+            else
+                ReadRequest(peer);
+            reached.Pass();
+        });
+        HeldNameService names;
+        if (phase == Connecting) {
+            names.Open(); // the connect begins when the lookup has ended
+        }
+        const bool bByName = phase == LookingUp || phase == Connecting;
+        const int nPort = phase == Connecting ? unanswering.Port() : silent.Port();
+        const std::string strToken(phase == Sending ? 16 * kMiB : 1, 't');
+        auto check = InBackground([&] {
+            bool bSuccess = false;
+            char szErrMsg[256];
+            return ORVEX_CheckRealPlayAuth(sdk.h, bByName ? "auth.invalid" : "127.0.0.1", nPort, "dvr",
+                                           strToken.c_str(), bSuccess, szErrMsg, 2 * kPatience);
+        });
+        if (bByName)
+            names.WaitForLookups(1);
+        else
+            reached.WaitUntilReached();
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ORVEX_Destroy(sdk.h), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << phase;
+        EXPECT_EQ(check.get(), ORVEX_CORE_ERROR_CANCELED) << phase;
+        reached.Open();
+    }
+}
+
+// A name service that does not answer keeps a lookup thread busy. Only a few are, and the lookups of checks
+// that have ended are not made.
+TEST_F(PlayAuth, LooksUpAFewNamesAtOnceAndNoneForAnEndedCheck)
+{
+    std::vector<std::future<Outcome>> checks;
+    {
+        HeldNameService names;
+        for (int i = 0; i < 4 * tevo::kMaxNameLookups; ++i)
+            checks.push_back(InBackground([&] { return Check(1, "token", 2 * kPatience, "auth.invalid"); }));
+        names.WaitForLookups(tevo::kMaxNameLookups);
+        EXPECT_EQ(ORVEX_Destroy(h), 0);
+        for (auto& check : checks)
+            EXPECT_THAT(check.get().nRet, AnyOf(ORVEX_CORE_ERROR_CANCELED, ORVEX_CORE_ERROR_INVALID_HANDLE));
+        names.Open();
+        EXPECT_EQ(names.MostAtOnce(), tevo::kMaxNameLookups);
+        EXPECT_EQ(names.Begun(), tevo::kMaxNameLookups);
     }
 }
 
