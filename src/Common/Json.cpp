@@ -21,13 +21,15 @@ std::string Write(const Json::Value& value, const char* szIndentation)
     return Json::writeString(builder, value);
 }
 
-} // namespace
-
-std::optional<Json::Value> Parse(std::string_view text)
+std::optional<Json::Value> Read(std::string_view text, bool bStrict)
 {
     Json::CharReaderBuilder builder;
     builder["allowTrailingCommas"] = false;
     builder["stackLimit"] = kMaxDepth;
+    if (bStrict) {
+        builder["allowComments"] = false;
+        builder["failIfExtra"] = true;
+    }
     const std::unique_ptr<Json::CharReader> pReader(builder.newCharReader());
 
     Json::Value value;
@@ -38,6 +40,19 @@ std::optional<Json::Value> Parse(std::string_view text)
         // Nested too deeply.
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Json::Value> Parse(std::string_view text)
+{
+    return Read(text, false);
+}
+
+// The reader takes a NUL for the end of the text, and in a string for a character; JSON allows neither.
+std::optional<Json::Value> ParseStrict(std::string_view text)
+{
+    return text.find('\0') == std::string_view::npos ? Read(text, true) : std::nullopt;
 }
 
 std::string WriteStyled(const Json::Value& value)

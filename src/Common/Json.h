@@ -12,6 +12,9 @@ namespace json {
 
 /// Comments are allowed. None for a text that does not parse or nests too deeply.
 std::optional<Json::Value> Parse(std::string_view text);
+/// The same for a peer that must speak JSON as it is written: one value without comments, and nothing but
+/// white space after it. A NUL ends no text here.
+std::optional<Json::Value> ParseStrict(std::string_view text);
 
 // Both writers sort the keys and keep the bytes of texts, whatever their character set. JsonCpp's own, such
 // as toStyledString(), garble whatever is not UTF-8.

@@ -82,8 +82,10 @@ bool CPDLLOrvex::FetchModules()
 void CPDLLOrvex::CancelWaits()
 {
     m_waits.Cancel();
-    if (m_pMessageQueue)
+    if (m_pMessageQueue) {
         m_pMessageQueue->CancelAll();
+        m_pMessageQueue->StopProbes(); // and the waits for the FTP servers they would choose
+    }
 }
 
 // Also undoes an Init() that failed half-way. Each step ends threads that use what the later steps take away.

@@ -23,12 +23,27 @@ int CPDLLOrvex::CheckAuth(const char* szIP, int nPort, const std::function<int(C
     CQZCheckAuth client;
     client.SetSequence(nSeq);
     client.AddCallbackInfo(CheckAuthResponseCallback, this);
-    if (client.ConnectServer(szIP, nPort) != 0)
-        return ORVEX_RET_NET_CONNECT_FAILED;
-    if (const int nRet = ask(client); nRet != ORVEX_RET_SUCCESS)
+    if (const int nRet = SendAuthRequest(client, szIP, nPort, ask); nRet != ORVEX_RET_SUCCESS)
         return nRet;
     return Await(nSeq, nTimeout,
                  [&](int) { return m_pMessageQueue->GetCheckAuthRes(nSeq, bSuccess, szErrMsg); });
+}
+
+// Connecting and sending wait for the service, and so end when the instance goes, as the wait for the answer
+// does in the wait table.
+int CPDLLOrvex::SendAuthRequest(CQZCheckAuth& client, const char* szIP, int nPort,
+                                const std::function<int(CQZCheckAuth&)>& ask)
+{
+    bool bCancelled = false; // under the cancellation's mutex, which the scope's end takes too
+    int nRet = ORVEX_RET_SUCCESS;
+    {
+        const Cancellation::Scope scope(m_waits, [&] {
+            bCancelled = true;
+            client.Abort();
+        });
+        nRet = client.ConnectServer(szIP, nPort) == 0 ? ask(client) : ORVEX_RET_NET_CONNECT_FAILED;
+    }
+    return bCancelled ? ORVEX_CORE_ERROR_CANCELED : nRet;
 }
 
 int CPDLLOrvex::CheckAuthResponseCallback(int nRet, int nSeq, bool bSuccess, const char* szErrMsg,

@@ -4,6 +4,7 @@
 #include "DataMgr/FtpAddress.h"
 
 #include <tevo/DNetUtil.h>
+#include <tevo/Deadline.h>
 
 namespace {
 
@@ -17,14 +18,14 @@ constexpr std::pair<Orvex::FtpServer_ModuleType, const char*> kModuleFolders[] =
     {Orvex::FTPSERVER_MODULETYPE_TALK_FILE, "mediaRecord/"},
 };
 
-std::optional<FtpAddress> FirstReachable(const std::vector<FtpAddress>& candidates)
+std::optional<FtpAddress> FirstReachable(const std::vector<FtpAddress>& candidates, tevo::DTcpProbe& probe)
 {
     std::vector<tevo::RemoteAddrStat> probes(candidates.size());
     for (size_t i = 0; i < candidates.size(); ++i) {
         CopyText(probes[i].addr, candidates[i].strHost);
         probes[i].port = candidates[i].Port();
     }
-    tevo::DNetUtil::CheckTcpConnect(probes.data(), static_cast<int>(probes.size()), kFtpProbeTimeoutMs, 1);
+    probe.CheckTcpConnect(probes.data(), static_cast<int>(probes.size()), kFtpProbeTimeoutMs, 1);
 
     for (size_t i = 0; i < candidates.size(); ++i) {
         if (probes[i].reachable)
@@ -35,13 +36,49 @@ std::optional<FtpAddress> FirstReachable(const std::vector<FtpAddress>& candidat
 
 } // namespace
 
+void FtpStore::AnnounceFtpServers(ProbeQueue& probes, Orvex::FtpServer_ModuleType type, std::string urlList,
+                                  std::string user, std::string pwd)
+{
+    {
+        const std::lock_guard lock(m_mtxFtpInfo);
+        ++m_nFtpAnnouncements;
+    }
+    const bool bQueued = probes.Push([=](tevo::DTcpProbe& probe) {
+        UpdateFtpInfo(type, urlList, user, pwd, probe);
+        EndFtpAnnouncement();
+    });
+    if (!bQueued)
+        EndFtpAnnouncement();
+}
+
+void FtpStore::EndFtpAnnouncement()
+{
+    const std::lock_guard lock(m_mtxFtpInfo);
+    --m_nFtpAnnouncements;
+    m_ftpProbed.notify_all();
+}
+
+void FtpStore::EndFtpAnnouncements()
+{
+    const std::lock_guard lock(m_mtxFtpInfo);
+    m_bFtpAnnouncementsEnded = true;
+    m_ftpProbed.notify_all();
+}
+
 void FtpStore::UpdateFtpInfo(Orvex::FtpServer_ModuleType type, std::string_view urlList,
                              std::string_view user, std::string_view pwd)
 {
-    const std::lock_guard lock(m_mtxFtpInfo);
-    const std::optional<FtpAddress> server = FirstReachable(ParseFtpCandidates(urlList));
+    tevo::DTcpProbe probe;
+    UpdateFtpInfo(type, urlList, user, pwd, probe);
+}
+
+void FtpStore::UpdateFtpInfo(Orvex::FtpServer_ModuleType type, std::string_view urlList,
+                             std::string_view user, std::string_view pwd, tevo::DTcpProbe& probe)
+{
+    const std::optional<FtpAddress> server = FirstReachable(ParseFtpCandidates(urlList), probe);
     if (!server)
         return;
+    const std::lock_guard lock(m_mtxFtpInfo);
     if (type != Orvex::FTPSERVER_MODULETYPE_ALARM_IMAGE ||
         server->strUrl.find("alarm") != std::string::npos) {
         AddFtpServerInfo(type, server->strUrl, user, pwd);
@@ -67,7 +104,10 @@ void FtpStore::AddFtpServerInfo(Orvex::FtpServer_ModuleType type, std::string_vi
 
 std::optional<FtpServer_Info> FtpStore::GetFtpServerInfo(Orvex::FtpServer_ModuleType type) const
 {
-    const std::lock_guard lock(m_mtxFtpInfo);
+    const tevo::Deadline deadline(kFtpProbeTimeoutMs);
+    std::unique_lock lock(m_mtxFtpInfo);
+    m_ftpProbed.wait_until(lock, deadline.End(),
+                           [this] { return m_nFtpAnnouncements == 0 || m_bFtpAnnouncementsEnded; });
     const auto found = m_ftpMap.find(type);
     return found == m_ftpMap.end() ? std::nullopt : std::optional(found->second);
 }

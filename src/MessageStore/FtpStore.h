@@ -1,10 +1,12 @@
 #pragma once
 
+#include "MessageStore/ProbeQueue.h"
 #include "MessageStore/ResultStores.h"
 
 #include <Calyx/Ftp.h>
 #include <orvex/define/ftp.h>
 
+#include <condition_variable>
 #include <vector>
 
 struct FtpServer_Info
@@ -19,10 +21,20 @@ struct FtpServer_Info
 class FtpStore
 {
 public:
+    /// Has `probes` choose among the servers of an announcement, in turn with its other probes, as
+    /// UpdateFtpInfo() does. Until it has, readers wait. Any thread.
+    void AnnounceFtpServers(ProbeQueue& probes, Orvex::FtpServer_ModuleType type, std::string urlList,
+                            std::string user, std::string pwd);
+    /// Readers no longer wait for the announcements that are still to be probed. Any thread.
+    void EndFtpAnnouncements();
+
     /// Takes the first reachable server of an announcement; without one the table stays as it is. The probe
-    /// lasts three seconds at most, and readers wait for its outcome.
+    /// lasts three seconds at most.
+    void UpdateFtpInfo(Orvex::FtpServer_ModuleType type, std::string_view urlList, std::string_view user,
+                       std::string_view pwd, tevo::DTcpProbe& probe);
     void UpdateFtpInfo(Orvex::FtpServer_ModuleType type, std::string_view urlList, std::string_view user,
                        std::string_view pwd);
+    /// Waits for the announcements made before, three seconds at most.
     std::optional<FtpServer_Info> GetFtpServerInfo(Orvex::FtpServer_ModuleType type) const;
 
     void SetFtpPicInfo(std::vector<One_Ftp_Pic_Info_t> pictures) { m_ftpPicInfo.Set(std::move(pictures)); }
@@ -34,7 +46,13 @@ private:
     void AddFtpServerInfo(Orvex::FtpServer_ModuleType type, std::string_view url, std::string_view user,
                           std::string_view pwd);
 
-    mutable std::mutex m_mtxFtpInfo;
+    /// Counts an announcement as probed, or as one that will not be.
+    void EndFtpAnnouncement();
+
+    mutable std::mutex m_mtxFtpInfo; // guards the members up to the picture record; never held for a probe
+    mutable std::condition_variable m_ftpProbed;
+    int m_nFtpAnnouncements = 0; // still to be probed
+    bool m_bFtpAnnouncementsEnded = false;
     std::map<Orvex::FtpServer_ModuleType, FtpServer_Info> m_ftpMap;
     CurrentValue<std::vector<One_Ftp_Pic_Info_t>> m_ftpPicInfo;
 };

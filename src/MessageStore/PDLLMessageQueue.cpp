@@ -34,9 +34,16 @@ CPDLLMessageQueue::~CPDLLMessageQueue()
     BreakPcs();
 }
 
+void CPDLLMessageQueue::StopProbes()
+{
+    m_probes.Stop();
+    EndFtpAnnouncements();
+}
+
 void CPDLLMessageQueue::Shutdown()
 {
     Stop(); // first, because a handler can start a timer
+    StopProbes();
     m_reLogin.KillReLoginTimer();
     m_FlowTimer.DestroyTimer(m_nTimerID);
 }

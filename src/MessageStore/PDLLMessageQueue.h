@@ -105,6 +105,9 @@ public:
 
     ReLoginTimer& AutoReLogin() { return m_reLogin; }
 
+    /// Ends the probes of announced servers, and the waits for them.
+    void StopProbes();
+
     /// Leaves the picture service, and returns when it no longer calls this store.
     void BreakPcs() { m_pictureService.reset(); }
 
@@ -199,6 +202,8 @@ private:
 
     void JoinPictureService();
     void OnPTSInfoReport(PTSInfo& msg);
+    void ProbePictureServers(int nOperation, const std::vector<PtsInfo>& servers,
+                             tevo::DTcpProbe& probe); // on the probes' thread
 
     // Doors
 
@@ -230,6 +235,7 @@ private:
     IStoreOwner& m_owner;
 
     std::optional<PictureService> m_pictureService;
+    ProbeQueue m_probes;         // of the servers that the picture service and the platform announce
     tevo::DTimerMgr m_FlowTimer; // runs every timer of the store, until Shutdown()
     PDLLTimerHandler m_flowReportHandler{[this] { ReportTrafficFlow(); }};
     int m_nTimerID = tevo::INVALID_TIMER_ID; // of the traffic-flow report

@@ -9,6 +9,5 @@ void CPDLLMessageQueue::RegisterFtpHandlers()
 void CPDLLMessageQueue::OnGetFtpPath(PDLLGetFtpRelativePath& msg)
 {
     TEVO_LOG_INFO("UpdateFtpInfo() begin");
-    UpdateFtpInfo(msg.ftpType, msg.url, msg.user, msg.pwd);
-    TEVO_LOG_INFO("UpdateFtpInfo() begin");
+    AnnounceFtpServers(m_probes, msg.ftpType, msg.url, msg.user, msg.pwd);
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr int kProbeTimeoutMs = 3000;
 
 /// The first of the server's two addresses that takes a connection.
-std::optional<tevo::RemoteAddrStat> ReachableAddress(const PtsInfo& server)
+std::optional<tevo::RemoteAddrStat> ReachableAddress(const PtsInfo& server, tevo::DTcpProbe& prober)
 {
     tevo::RemoteAddrStat probes[2];
     CopyText(probes[0].addr, server._ip);
@@ -19,7 +19,7 @@ std::optional<tevo::RemoteAddrStat> ReachableAddress(const PtsInfo& server)
                   server._serverId, TextOf(server._ip).c_str(), server.picPort, TextOf(server._ipy).c_str(),
                   server.picPorty);
 
-    tevo::DNetUtil::CheckTcpConnect(probes, std::size(probes), kProbeTimeoutMs, 1);
+    prober.CheckTcpConnect(probes, std::size(probes), kProbeTimeoutMs, 1);
     for (const tevo::RemoteAddrStat& probe : probes) {
         if (probe.reachable && probe.addr[0] != '\0' && probe.port != 0)
             return probe;
@@ -47,14 +47,23 @@ void CPDLLMessageQueue::JoinPictureService()
 void CPDLLMessageQueue::OnPTSInfoReport(PTSInfo& msg)
 {
     TEVO_LOG_INFO("[ORVEX_CORE]OnPTSInfoReport() PTS num = %d", static_cast<int>(msg.ptsInfo.size()));
-    if (msg.ptsInfo.empty())
+    if (msg.ptsInfo.empty()) {
         TEVO_LOG_INFO("[ORVEX_CORE]OnPTSInfoReport() Invilade param");
+        return;
+    }
+    m_probes.Push([this, nOperation = msg.msgType, servers = msg.ptsInfo](tevo::DTcpProbe& probe) {
+        ProbePictureServers(nOperation, servers, probe);
+    });
+}
 
-    for (const PtsInfo& server : msg.ptsInfo) {
-        const std::optional<tevo::RemoteAddrStat> address = ReachableAddress(server);
-        if (address && msg.msgType == EAS_PTS_ADDED)
+void CPDLLMessageQueue::ProbePictureServers(int nOperation, const std::vector<PtsInfo>& servers,
+                                            tevo::DTcpProbe& probe)
+{
+    for (const PtsInfo& server : servers) {
+        const std::optional<tevo::RemoteAddrStat> address = ReachableAddress(server, probe);
+        if (address && nOperation == EAS_PTS_ADDED)
             AddPtsServerInfo(server._serverId, address->addr, address->port);
-        else if (address && msg.msgType == EAS_PTS_REMOVED)
+        else if (address && nOperation == EAS_PTS_REMOVED)
             DeletePtsServerInfo(server._serverId);
     }
 }

@@ -13,7 +13,7 @@ AuthVerdict Failure(int nRet)
 
 AuthVerdict ReadBody(const std::string& strBody)
 {
-    const std::optional<Json::Value> body = json::Parse(strBody);
+    const std::optional<Json::Value> body = json::ParseStrict(strBody);
     if (!body || !body->isObject())
         return Failure(SERVER_RET_ALARM_ERR_RES);
 
@@ -31,9 +31,11 @@ std::optional<AuthVerdict> ReadAuthVerdict(const HttpAnswer& answer)
         return std::nullopt;
     if (answer.GetState() == HttpAnswer::State::Broken)
         return Failure(SERVER_RET_ALARM_ERR_RES);
+    if (answer.GetState() == HttpAnswer::State::Cut)
+        return Failure(ORVEX_RET_NET_CONNECT_FAILED);
     if (answer.Status() != HttpAnswer::kStatusOk)
         return Failure(SERVER_RET_QZ_ERR_BEGIN + answer.Status());
-    if (answer.Body().empty())
-        return std::nullopt;
+    if (answer.Body().empty()) // the caller waits out its time-out, unless nothing more can come
+        return answer.IsClosed() ? std::optional(Failure(ORVEX_CORE_ERROR_TIMEOUT)) : std::nullopt;
     return ReadBody(answer.Body());
 }

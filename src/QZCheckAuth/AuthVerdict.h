@@ -13,5 +13,5 @@ struct AuthVerdict
     std::string strErrMsg;
 };
 
-/// Nothing while the answer is incomplete, and for a 200 without a body.
+/// Nothing while the answer is incomplete, and for a 200 without a body while the connection lasts.
 std::optional<AuthVerdict> ReadAuthVerdict(const HttpAnswer& answer);

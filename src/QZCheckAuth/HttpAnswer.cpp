@@ -31,15 +31,14 @@ void HttpAnswer::Append(std::string_view block)
 
 void HttpAnswer::OnClosed()
 {
+    m_bClosed = true;
     if (m_state == State::Incomplete)
         Parse({});
     if (m_state != State::Incomplete)
         return;
 
-    if (IsRefusal())
-        m_state = State::Complete; // its status says all, even if its head is unfinished
-    else if (!m_strBody.empty())
-        m_state = State::Broken;
+    // A refusal's status says all, even if its head is unfinished.
+    m_state = IsRefusal() ? State::Complete : State::Cut;
 }
 
 http_parser HttpAnswer::NewParser()

@@ -16,7 +16,8 @@ public:
     {
         Incomplete,
         Complete,
-        Broken, ///< not HTTP, too large, or cut off within its body
+        Broken, ///< not HTTP, or too large
+        Cut,    ///< the connection ended before the whole answer, unless its status had refused already
     };
 
     /// Both do nothing once the answer is complete or broken.
@@ -24,6 +25,8 @@ public:
     void OnClosed();
 
     State GetState() const { return m_state; }
+    /// Whether the connection has ended: nothing more can come.
+    bool IsClosed() const { return m_bClosed; }
     int Status() const { return static_cast<int>(m_parser.status_code); }
     const std::string& Body() const { return m_strBody; }
 
@@ -42,6 +45,7 @@ private:
 
     http_parser m_parser = NewParser();
     State m_state = State::Incomplete;
+    bool m_bClosed = false;
     size_t m_nReceived = 0;
     std::string m_strBody;
 };

@@ -83,19 +83,26 @@ int CQZCheckAuth::ConnectServer(const char* szIP, int nPort)
         TEVO_LOG_ERROR("ConnectServer:: szIP is NULL");
         return tevo::NET_FAILED;
     }
-    const tevo::DMutexGuard guard(m_mtxConnect);
-    if (m_bConnect)
-        return tevo::NET_OK;
-
-    m_hSocket = m_netEngine.CreateTcpSocket(m_pSocketHandler);
-    TEVO_LOG_INFO("[TALV] ServerSession::ConnectServer() sid = %d, ip = %s, port = %d", m_hSocket, szIP,
-                  nPort);
-    m_netEngine.SetSendBufSize(m_hSocket, kEngineTcpBuf);
+    tevo::DSocketId hSocket = tevo::kNoSocket;
+    {
+        const tevo::DMutexGuard guard(m_mtxConnect);
+        if (m_bConnect)
+            return tevo::NET_OK;
+        if (m_bAborted)
+            return tevo::NET_FAILED;
+        hSocket = m_hSocket = m_netEngine.CreateTcpSocket(m_pSocketHandler);
+    }
+    TEVO_LOG_INFO("[TALV] ServerSession::ConnectServer() sid = %d, ip = %s, port = %d", hSocket, szIP, nPort);
+    m_netEngine.SetSendBufSize(hSocket, kEngineTcpBuf);
     m_strRemoteIp = szIP;
     m_nRemotePort = nPort;
     m_requestDeadline = tevo::Deadline(kRequestLimitMs);
 
-    const int nRet = m_netEngine.StartTcpClient(m_hSocket, szIP, nPort, kRequestLimitMs);
+    // Without the lock, so that Abort() can close the socket meanwhile.
+    int nRet = m_netEngine.StartTcpClient(hSocket, szIP, nPort, kRequestLimitMs);
+    const tevo::DMutexGuard guard(m_mtxConnect);
+    if (nRet == tevo::NET_OK && m_hSocket != hSocket)
+        nRet = tevo::NET_FAILED; // aborted after the connection was made
     m_bConnect = nRet == tevo::NET_OK;
     if (!m_bConnect) {
         CloseNetSocket();
@@ -103,6 +110,13 @@ int CQZCheckAuth::ConnectServer(const char* szIP, int nPort)
                        nRet);
     }
     return nRet;
+}
+
+void CQZCheckAuth::Abort()
+{
+    const tevo::DMutexGuard guard(m_mtxConnect);
+    m_bAborted = true;
+    CloseNetSocket();
 }
 
 int CQZCheckAuth::CheckRealPlayAuth(const char* szDvrCode, const char* szToken)
@@ -128,21 +142,32 @@ int CQZCheckAuth::Post(const char* szPath, const char* szSubjectKey, const char*
     body[szSubjectKey] = szSubject;
     body["token"] = szToken;
     const std::string strBody = json::WriteCompact(body);
-    const std::string strHead = tevo::Format("POST http://%s:%d%s HTTP/1.1\r\nContent-Length: %zu\r\n"
-                                             "Content-Type: application/json\r\n\r\n",
-                                             m_strRemoteIp.c_str(), m_nRemotePort, szPath, strBody.size());
+    const std::string strAuthority = Authority();
+    const std::string strHead =
+        tevo::Format("POST http://%s%s HTTP/1.1\r\nHost: %s\r\nContent-Length: %zu\r\n"
+                     "Content-Type: application/json\r\n\r\n",
+                     strAuthority.c_str(), szPath, strAuthority.c_str(), strBody.size());
     return SendData(hSocket, strHead + strBody);
+}
+
+// An IPv6 address has colons of its own, so a URI puts it in brackets.
+std::string CQZCheckAuth::Authority() const
+{
+    const bool bIpv6 = m_strRemoteIp.find(':') != std::string::npos;
+    return tevo::Format(bIpv6 ? "[%s]:%d" : "%s:%d", m_strRemoteIp.c_str(), m_nRemotePort);
 }
 
 int CQZCheckAuth::SendData(tevo::DSocketId hSocket, std::string_view data)
 {
+    const size_t nWhole = data.size();
     size_t nBlockSize = kEngineTcpBuf;
+    int nRet = tevo::NET_OK;
     for (int nAttempt = 1; nAttempt <= kSendAttempts && !data.empty(); ++nAttempt) {
         if (nAttempt > 1)
             tevo::DThread::SleepMs(std::min(kSendPauseStepMs * nAttempt, m_requestDeadline.RemainingMs()));
 
         const int nLength = static_cast<int>(std::min(data.size(), nBlockSize));
-        const int nRet = m_netEngine.Send(hSocket, data.data(), nLength, m_requestDeadline.RemainingMs());
+        nRet = m_netEngine.Send(hSocket, data.data(), nLength, m_requestDeadline.RemainingMs());
         if (nRet == tevo::NET_OK) {
             data.remove_prefix(nLength);
             continue;
@@ -152,7 +177,11 @@ int CQZCheckAuth::SendData(tevo::DSocketId hSocket, std::string_view data)
             break;
         nBlockSize = kEngineTcpBuf / 2;
     }
-    return data.empty() ? ORVEX_RET_SUCCESS : ORVEX_RET_SENDDATA_FAILED;
+    if (data.empty())
+        return ORVEX_RET_SUCCESS;
+    // A service that hung up before it took any of the request is one that could not be reached.
+    const bool bRefused = nRet == tevo::NET_CLOSED && data.size() == nWhole;
+    return bRefused ? ORVEX_RET_NET_CONNECT_FAILED : ORVEX_RET_SENDDATA_FAILED;
 }
 
 tevo::DSocketId CQZCheckAuth::ConnectedSocket()
@@ -170,8 +199,6 @@ void CQZCheckAuth::CloseNetSocket()
 
 void CQZCheckAuth::DealWithNetData(const char* pData, int nLength)
 {
-    if (m_answer.GetState() != HttpAnswer::State::Incomplete)
-        return;
     m_answer.Append({pData, static_cast<size_t>(nLength)});
     ReportAnswer();
 }
@@ -179,17 +206,20 @@ void CQZCheckAuth::DealWithNetData(const char* pData, int nLength)
 void CQZCheckAuth::DealWithNetClose()
 {
     CloseNetSocket();
-    if (m_answer.GetState() != HttpAnswer::State::Incomplete)
-        return;
     m_answer.OnClosed();
     ReportAnswer();
 }
 
 void CQZCheckAuth::ReportAnswer()
 {
+    if (m_bReported)
+        return;
     const std::optional<AuthVerdict> verdict = ReadAuthVerdict(m_answer);
+    if (!verdict)
+        return;
+    m_bReported = true;
     const tevo::DMutexGuard guard(m_mtxCheckAuthCB);
-    if (verdict && m_pCheckAuthCB)
+    if (m_pCheckAuthCB)
         m_pCheckAuthCB(verdict->nRet, m_nSeq, verdict->bSuccess, verdict->strErrMsg.c_str(),
                        m_pCheckAuthUser);
 }

@@ -31,6 +31,8 @@ public:
 
     /// 0 when connected. Connecting and then sending the request share a limit of five seconds.
     int ConnectServer(const char* szIP, int nPort);
+    /// Ends a connect or a send under way on another thread at once, and fails those that follow. Any thread.
+    void Abort();
 
     /// Each sends its request; 0 when all of it went out.
     int CheckRealPlayAuth(const char* szDvrCode, const char* szToken);
@@ -40,6 +42,8 @@ private:
     friend class DQZSocketHandler;
 
     int Post(const char* szPath, const char* szSubjectKey, const char* szSubject, const char* szToken);
+    /// The address and port, as they stand in a URI.
+    std::string Authority() const;
     int SendData(tevo::DSocketId hSocket, std::string_view data);
     tevo::DSocketId ConnectedSocket();
     void CloseNetSocket();
@@ -51,7 +55,9 @@ private:
 
     tevo::DNetEngine m_netEngine;
     const tevo::DRef<DQZSocketHandler> m_pSocketHandler;
-    HttpAnswer m_answer; // the engine's thread only
+    // The engine's thread only.
+    HttpAnswer m_answer;
+    bool m_bReported = false;
 
     // The calling thread only.
     std::string m_strRemoteIp;
@@ -61,6 +67,7 @@ private:
     tevo::DMutex m_mtxConnect;
     tevo::DSocketId m_hSocket = tevo::kNoSocket;
     bool m_bConnect = false;
+    bool m_bAborted = false;
 
     tevo::DMutex m_mtxCheckAuthCB;
     int m_nSeq = 0;

@@ -1,7 +1,9 @@
+#include "fixture/HeldNameService.h"
 #include "fixture/SdkTest.h"
 #include "support/Loopback.h"
 #include "support/TempDir.h"
 
+#include <tevo/DNetUtil.h>
 #include <tevo/DPrintLog.h>
 
 #include <filesystem>
@@ -61,13 +63,14 @@ protected:
         EXPECT_LE(CountEntries("/proc/self/task"), m_nThreads);
     }
 
-    Outcome Check(int nPort, const std::string& strToken = "token", int nTimeout = kPatience)
+    Outcome Check(int nPort, const std::string& strToken = "token", int nTimeout = kPatience,
+                  const char* szHost = "127.0.0.1")
     {
         Outcome outcome;
         char szErrMsg[256];
         CopyText(szErrMsg, outcome.strErrMsg);
-        outcome.nRet = ORVEX_CheckRealPlayAuth(h, "127.0.0.1", nPort, "dvr", strToken.c_str(),
-                                               outcome.bSuccess, szErrMsg, nTimeout);
+        outcome.nRet = ORVEX_CheckRealPlayAuth(h, szHost, nPort, "dvr", strToken.c_str(), outcome.bSuccess,
+                                               szErrMsg, nTimeout);
         outcome.strErrMsg = szErrMsg;
         return outcome;
     }
@@ -95,13 +98,15 @@ TEST_F(PlayAuth, SendsEachKindOfRequestAndKeepsTheTokenOutOfTheLog)
               0);
     EXPECT_TRUE(bSuccess);
 
-    const std::string strPost = "POST http://127.0.0.1:" + std::to_string(server.Port());
+    const std::string strAuthority = "127.0.0.1:" + std::to_string(server.Port());
+    const std::string strPost = "POST http://" + strAuthority;
+    const std::string strHost = " HTTP/1.1\r\nHost: " + strAuthority + "\r\n";
     const std::string strType = "\r\nContent-Type: application/json\r\n\r\n";
     EXPECT_THAT(requests.Items(),
-                testing::ElementsAre(strPost + "/dvr/play/checkauth HTTP/1.1\r\nContent-Length: 34" +
+                testing::ElementsAre(strPost + "/dvr/play/checkauth" + strHost + "Content-Length: 34" +
                                          strType + R"({"dvrCode":"dvr","token":"s3cret"})",
-                                     strPost + "/dvr/history/play/authcheck HTTP/1.1\r\nContent-Length: 42" +
-                                         strType +
+                                     strPost + "/dvr/history/play/authcheck" + strHost +
+                                         "Content-Length: 42" + strType +
                                          R"({"fileId":"a\"b\\)"
                                          "\xB6\xCF"
                                          R"(","token":"s3cret\r\n"})"));
@@ -137,6 +142,12 @@ TEST_F(PlayAuth, ReadsAnAnswerHoweverItIsCutUp)
         {"HTTP/1.1 500\r\nContent-Length: 99999999\r\n\r\n", KeepsOpen, {1010500}},
         {"HTTP/1.1 404 Not Found\r\n", Closes, {1010404}},
 
+        {Answer(kGranted + " \r\n\t"), KeepsOpen, {0, true, ""}},
+        {Answer(kGranted + R"( {"success":false})"), KeepsOpen, {kBadAnswer}},
+        {Answer(kGranted + std::string("\0{}", 3)), KeepsOpen, {kBadAnswer}},
+        {Answer(kGranted + "x"), KeepsOpen, {kBadAnswer}},
+        {Answer(kGranted + " // granted"), KeepsOpen, {kBadAnswer}},
+        {Answer(R"({"success":true,"errMsg":"a)" + std::string("\0", 1) + "b\"}"), KeepsOpen, {kBadAnswer}},
         {Answer("granted"), KeepsOpen, {kBadAnswer}},
         {Answer("true"), KeepsOpen, {kBadAnswer}},
         {Answer("[" + kGranted + "]"), KeepsOpen, {kBadAnswer}},
@@ -149,7 +160,6 @@ TEST_F(PlayAuth, ReadsAnAnswerHoweverItIsCutUp)
         {Answer(kGranted, "HTTP/1.1 20 OK\r\n"), KeepsOpen, {kBadAnswer}},
         {Answer(kGranted, "HTTP/1.1 2000 OK\r\n"), KeepsOpen, {kBadAnswer}},
         {std::string("\0\xFF\x01", 3), KeepsOpen, {kBadAnswer}},
-        {kOk + "Content-Length: 99\r\n\r\n" + kGranted, Closes, {kBadAnswer}},
         {kOk + "Content-Length: 2000000\r\n\r\n", KeepsOpen, {kBadAnswer}},
     };
     for (const auto& test : cases) {
@@ -183,18 +193,143 @@ TEST_F(PlayAuth, TakesAnAnswerUpToOneMiB)
 
 TEST_F(PlayAuth, TimesOutWithoutAnAnswerOrWithoutItsBody)
 {
-    for (const std::string& strAnswer : {std::string(), kOk, Answer(""), kOk + "\r\n"}) {
-        const LoopbackServer closesEarly([&](const LoopbackPeer& peer) {
+    for (const std::string& strAnswer : {std::string(), Answer("")}) {
+        const LoopbackServer staysOpen([&](const LoopbackPeer& peer) {
             ReadRequest(peer);
             peer.Write(strAnswer);
+            peer.ReadUntilClosed();
         });
-        EXPECT_EQ(Check(closesEarly.Port(), "token", 100).Tie(), Outcome{kNoAnswer}.Tie()) << strAnswer;
+        EXPECT_EQ(Check(staysOpen.Port(), "token", 100).Tie(), Outcome{kNoAnswer}.Tie()) << strAnswer;
     }
     EXPECT_EQ(Check(LoopbackPort().Port(), "token", kBrief).nRet, kNoAnswer);
+}
 
-    const LoopbackServer closesAtOnce([](const LoopbackPeer&) {});
-    EXPECT_THAT(Check(closesAtOnce.Port(), "token", kBrief).nRet,
-                AnyOf(ORVEX_RET_NET_CONNECT_FAILED, ORVEX_RET_SENDDATA_FAILED, kNoAnswer));
+// Whatever the service has said when it hangs up is all there is, so the check ends there.
+TEST_F(PlayAuth, AHangUpEndsTheCheckAtOnce)
+{
+    const struct
+    {
+        const char* szPoint;
+        bool bReadsRequest;
+        std::string strAnswer;
+        int nExpected;
+    } cases[] = {
+        {"before the request", false, "", ORVEX_RET_NET_CONNECT_FAILED},
+        {"before any byte", true, "", ORVEX_RET_NET_CONNECT_FAILED},
+        {"within the status line", true, "HTTP/1.1 2", ORVEX_RET_NET_CONNECT_FAILED},
+        {"within the headers", true, kOk + "Content-Le", ORVEX_RET_NET_CONNECT_FAILED},
+        {"within a body of stated length", true, kOk + "Content-Length: 99\r\n\r\n" + kGranted,
+         ORVEX_RET_NET_CONNECT_FAILED},
+        {"within a chunked body", true, kChunked + "5\r\n{\"suc", ORVEX_RET_NET_CONNECT_FAILED},
+        {"after a head without a body", true, kOk + "\r\n", kNoAnswer},
+        {"after an empty body", true, Answer(""), kNoAnswer},
+    };
+    const tevo::Deadline deadline(kPatience);
+    for (const auto& test : cases) {
+        const LoopbackServer hangsUp([&](const LoopbackPeer& peer) {
+            if (test.bReadsRequest)
+                ReadRequest(peer);
+            peer.Write(test.strAnswer);
+        });
+        EXPECT_EQ(Check(hangsUp.Port(), "token", 2 * kPatience).Tie(), Outcome{test.nExpected}.Tie())
+            << test.szPoint;
+    }
+    EXPECT_GT(deadline.RemainingMs(), 0);
+}
+
+TEST_F(PlayAuth, ReachesAServiceAtAnIpv6Address)
+{
+    const struct
+    {
+        const char* szHost;
+        LoopbackPort::Family family;
+        const char* szAuthority;
+    } cases[] = {
+        {"127.0.0.1", LoopbackPort::Ipv4, "127.0.0.1"},
+        {"::1", LoopbackPort::Ipv6, "[::1]"},
+    };
+    for (const auto& test : cases) {
+        Inbox<std::string> heads;
+        const LoopbackServer server(
+            [&](const LoopbackPeer& peer) {
+                const std::string request = ReadRequest(peer);
+                heads.Push(request.substr(0, request.find("Content-Length")));
+                peer.Write(Answer(kGranted));
+            },
+            test.family);
+        const std::string strAuthority = test.szAuthority + (':' + std::to_string(server.Port()));
+        EXPECT_EQ(Check(server.Port(), "token", kPatience, test.szHost).Tie(), (Outcome{0, true, ""}).Tie());
+        EXPECT_THAT(heads.Items(),
+                    testing::ElementsAre("POST http://" + strAuthority +
+                                         "/dvr/play/checkauth HTTP/1.1\r\nHost: " + strAuthority + "\r\n"));
+    }
+}
+
+// Each phase waits for the service, and none of them may hold up a destroy: the lookup of the service's
+// name, the connect, the send and the wait for the answer.
+TEST_F(PlayAuth, DestroyEndsEveryPhaseOfACheckAtOnce)
+{
+    enum Phase
+    {
+        LookingUp,
+        Connecting,
+        Sending,
+        Receiving,
+    };
+    for (const Phase phase : {LookingUp, Connecting, Sending, Receiving}) {
+        Sdk sdk;
+        Gate reached;
+        const LoopbackPort unanswering(LoopbackPort::Unanswering);
+        const LoopbackServer silent([&](const LoopbackPeer& peer) {
+            if (phase == Sending)
+                peer.Read(); // and no more, so that the rest of the request stays in the client
+            else
+                ReadRequest(peer);
+            reached.Pass();
+        });
+        HeldNameService names;
+        if (phase == Connecting) {
+            names.Open(); // the connect begins when the lookup has ended
+        }
+        const bool bByName = phase == LookingUp || phase == Connecting;
+        const int nPort = phase == Connecting ? unanswering.Port() : silent.Port();
+        const std::string strToken(phase == Sending ? 16 * kMiB : 1, 't');
+        auto check = InBackground([&] {
+            bool bSuccess = false;
+            char szErrMsg[256];
+            return ORVEX_CheckRealPlayAuth(sdk.h, bByName ? "auth.invalid" : "127.0.0.1", nPort, "dvr",
+                                           strToken.c_str(), bSuccess, szErrMsg, 2 * kPatience);
+        });
+        if (bByName)
+            names.WaitForLookups(1);
+        else
+            reached.WaitUntilReached();
+
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ORVEX_Destroy(sdk.h), 0);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << phase;
+        EXPECT_EQ(check.get(), ORVEX_CORE_ERROR_CANCELED) << phase;
+        reached.Open();
+    }
+}
+
+// A name service that does not answer keeps a lookup thread busy. Only a few are, and the lookups of checks
+// that have ended are not made.
+TEST_F(PlayAuth, LooksUpAFewNamesAtOnceAndNoneForAnEndedCheck)
+{
+    std::vector<std::future<Outcome>> checks;
+    {
+        HeldNameService names;
+        for (int i = 0; i < 4 * tevo::kMaxNameLookups; ++i)
+            checks.push_back(InBackground([&] { return Check(1, "token", 2 * kPatience, "auth.invalid"); }));
+        names.WaitForLookups(tevo::kMaxNameLookups);
+        EXPECT_EQ(ORVEX_Destroy(h), 0);
+        for (auto& check : checks)
+            EXPECT_THAT(check.get().nRet, AnyOf(ORVEX_CORE_ERROR_CANCELED, ORVEX_CORE_ERROR_INVALID_HANDLE));
+        names.Open();
+        EXPECT_EQ(names.MostAtOnce(), tevo::kMaxNameLookups);
+        EXPECT_EQ(names.Begun(), tevo::kMaxNameLookups);
+    }
 }
 
 TEST_F(PlayAuth, AnUnreachableServiceDoesNotWaitForTheTimeOut)

@@ -84,8 +84,20 @@ protected:
     {
         const LoopbackPort port;
         pernix::AnnounceServers(EAS_PTS_ADDED, {ServerOn(7, port, port)});
-        Sync();
+        AwaitProbes();
         return OriginOf(port);
+    }
+
+    /// Returns once the picture servers announced so far have been probed, and the store has taken what the
+    /// probes found: the probes take turns, so that is when a server announced now is probed. The
+    /// announcement is of an operation that changes nothing.
+    static void AwaitProbes()
+    {
+        constexpr int kNoOperation = 0;
+        Inbox<bool> probed;
+        const LoopbackServer server([&](const LoopbackPeer&) { probed.Push(true); });
+        pernix::AnnounceServers(kNoOperation, {{"127.0.0.1", 0, "", 0, server.Port(), 0, 0}});
+        probed.Wait();
     }
 
     template <class Record, class Setter>

@@ -5,23 +5,34 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-LoopbackPort::LoopbackPort(Manner manner) : m_nDescriptor(socket(AF_INET, SOCK_STREAM, 0))
+LoopbackPort::LoopbackPort(Manner manner, Family family)
+    : m_nDescriptor(socket(family == Ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0))
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    auto* pAddress = reinterpret_cast<sockaddr*>(&address);
-    socklen_t nSize = sizeof address;
+    sockaddr_storage storage{};
+    socklen_t nSize = 0;
+    if (family == Ipv6) {
+        auto& address = reinterpret_cast<sockaddr_in6&>(storage);
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        nSize = sizeof address;
+    } else {
+        auto& address = reinterpret_cast<sockaddr_in&>(storage);
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        nSize = sizeof address;
+    }
+    auto* pAddress = reinterpret_cast<sockaddr*>(&storage);
     if (bind(m_nDescriptor, pAddress, nSize) != 0 || getsockname(m_nDescriptor, pAddress, &nSize) != 0)
         return;
-    m_nPort = ntohs(address.sin_port);
+    m_nPort = ntohs(family == Ipv6 ? reinterpret_cast<sockaddr_in6&>(storage).sin6_port
+                                   : reinterpret_cast<sockaddr_in&>(storage).sin_port);
 
     if (manner == Listening)
         listen(m_nDescriptor, SOMAXCONN);
     if (manner == Unanswering) {
         // The system ignores further connects while the queue of this one is full.
         listen(m_nDescriptor, 0);
-        m_nFiller = socket(AF_INET, SOCK_STREAM, 0);
+        m_nFiller = socket(storage.ss_family, SOCK_STREAM, 0);
         if (connect(m_nFiller, pAddress, nSize) != 0)
             m_nPort = 0;
     }
@@ -56,8 +67,8 @@ void LoopbackPeer::Write(std::string_view bytes) const
     send(m_nDescriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL);
 }
 
-LoopbackServer::LoopbackServer(std::function<void(const LoopbackPeer&)> serve)
-    : m_thread([this, serve = std::move(serve)] {
+LoopbackServer::LoopbackServer(std::function<void(const LoopbackPeer&)> serve, LoopbackPort::Family family)
+    : m_port(LoopbackPort::Listening, family), m_thread([this, serve = std::move(serve)] {
           for (int nPeer; (nPeer = accept(m_port.Descriptor(), nullptr, nullptr)) >= 0; close(nPeer))
               serve(LoopbackPeer(nPeer));
       })

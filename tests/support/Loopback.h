@@ -5,7 +5,7 @@
 #include <string_view>
 #include <thread>
 
-/// A free TCP port of 127.0.0.1. Connections to it succeed without being accepted.
+/// A free TCP port of 127.0.0.1, or of ::1. Connections to it succeed without being accepted.
 class LoopbackPort
 {
 public:
@@ -15,8 +15,13 @@ public:
         Refusing,
         Unanswering, ///< like a host that is switched off: a connect neither succeeds nor fails
     };
+    enum Family
+    {
+        Ipv4,
+        Ipv6,
+    };
 
-    explicit LoopbackPort(Manner manner = Listening);
+    explicit LoopbackPort(Manner manner = Listening, Family family = Ipv4);
     ~LoopbackPort();
 
     LoopbackPort(const LoopbackPort&) = delete;
@@ -51,7 +56,8 @@ private:
 class LoopbackServer
 {
 public:
-    explicit LoopbackServer(std::function<void(const LoopbackPeer&)> serve);
+    explicit LoopbackServer(std::function<void(const LoopbackPeer&)> serve,
+                            LoopbackPort::Family family = LoopbackPort::Ipv4);
     ~LoopbackServer();
 
     int Port() const { return m_port.Port(); }

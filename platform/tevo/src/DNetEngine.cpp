@@ -19,6 +19,11 @@ using asio::ip::tcp;
 
 namespace {
 
+bool IsHangUp(int nError)
+{
+    return nError == EPIPE || nError == ECONNRESET;
+}
+
 /// One socket. Once it is connected only the engine's thread touches the Asio object; other threads use the
 /// descriptor, which stays open for as long as any of them holds the connection.
 class Connection : public std::enable_shared_from_this<Connection>
@@ -30,17 +35,22 @@ public:
 
     void SetSendBufSize(int nBytes) { m_nSendBufSize = nBytes; }
 
-    /// Takes over a socket that was connected elsewhere, and begins to deliver its events.
-    void Adopt(tcp::socket& connected)
+    /// Runs the dialer's attempt, unless or until the socket is closed, and then takes over what it connected
+    /// and begins to deliver its events.
+    void Dial(Dialer& dialer, Dialer::Attempt& attempt, const Deadline& deadline)
     {
-        if (m_nSendBufSize > 0)
-            connected.set_option(tcp::socket::send_buffer_size(m_nSendBufSize));
-        m_socket.assign(connected.local_endpoint().protocol(), connected.native_handle());
-        m_nDescriptor = connected.release();
-        asio::post(m_socket.get_executor(), [pSelf = shared_from_this()] {
-            pSelf->Deliver(&DSocketHandler::OnConnect);
-            pSelf->Receive();
-        });
+        {
+            const std::lock_guard lock(m_mtxDial);
+            if (m_bClosed)
+                return;
+            m_pDialer = &dialer;
+        }
+        dialer.RunUntil(deadline, [&] { return attempt.progress != Dialer::Progress::Pending; });
+
+        const std::lock_guard lock(m_mtxDial);
+        m_pDialer = nullptr;
+        if (!m_bClosed && attempt.progress == Dialer::Progress::Connected)
+            Adopt(attempt.socket);
     }
 
     bool IsConnected() const { return m_nDescriptor >= 0; }
@@ -56,7 +66,7 @@ public:
                 continue;
             }
             if (errno != EAGAIN)
-                return NET_FAILED;
+                return data.size() == nWhole && IsHangUp(errno) ? NET_CLOSED : NET_FAILED;
             if (data.size() == nWhole)
                 return NET_WOULD_BLOCK;
             if (deadline.RemainingMs() == 0)
@@ -67,15 +77,33 @@ public:
         return NET_OK;
     }
 
-    /// Wakes the pending read and any sender, which then let go of the connection.
+    /// Wakes the pending read, a dial and any sender, which then let go of the connection.
     void Close()
     {
-        m_bClosed = true;
+        {
+            const std::lock_guard lock(m_mtxDial);
+            m_bClosed = true;
+            if (m_pDialer)
+                m_pDialer->Stop();
+        }
         if (IsConnected())
             ::shutdown(m_nDescriptor, SHUT_RDWR);
     }
 
 private:
+    /// The caller holds m_mtxDial.
+    void Adopt(tcp::socket& connected)
+    {
+        if (m_nSendBufSize > 0)
+            connected.set_option(tcp::socket::send_buffer_size(m_nSendBufSize));
+        m_socket.assign(connected.local_endpoint().protocol(), connected.native_handle());
+        m_nDescriptor = connected.release();
+        asio::post(m_socket.get_executor(), [pSelf = shared_from_this()] {
+            pSelf->Deliver(&DSocketHandler::OnConnect);
+            pSelf->Receive();
+        });
+    }
+
     void Receive()
     {
         if (m_bClosed)
@@ -110,6 +138,9 @@ private:
     std::atomic<int> m_nSendBufSize{0};
     std::atomic<int> m_nDescriptor{-1};
     std::atomic<bool> m_bClosed{false};
+
+    std::mutex m_mtxDial;        // guards m_pDialer, and orders Close() with the end of Dial()
+    Dialer* m_pDialer = nullptr; // while Dial() runs
 };
 
 } // namespace
@@ -210,10 +241,7 @@ int DNetEngine::StartTcpClient(DSocketId hSocket, const char* szHost, int nPort,
 
     Contain("a TCP connect", [&] {
         Dialer dialer;
-        Dialer::Attempt& attempt = dialer.Dial(szHost, nPort);
-        dialer.RunUntil(deadline, [&] { return attempt.progress != Dialer::Progress::Pending; });
-        if (attempt.progress == Dialer::Progress::Connected)
-            pConnection->Adopt(attempt.socket);
+        pConnection->Dial(dialer, dialer.Dial(szHost, nPort), deadline);
     });
     return pConnection->IsConnected() ? NET_OK : NET_FAILED;
 }
@@ -221,7 +249,9 @@ int DNetEngine::StartTcpClient(DSocketId hSocket, const char* szHost, int nPort,
 int DNetEngine::Send(DSocketId hSocket, const char* pData, int nLength, int nTimeoutMs)
 {
     const auto pConnection = m_pState->Find(hSocket);
-    if (!pConnection || !pConnection->IsConnected() || !pData || nLength < 0)
+    if (!pConnection)
+        return NET_CLOSED; // or never was
+    if (!pConnection->IsConnected() || !pData || nLength < 0)
         return NET_FAILED;
     return pConnection->Send({pData, static_cast<size_t>(nLength)}, Deadline(nTimeoutMs));
 }

@@ -51,16 +51,36 @@ bool AreFirstKnown(const std::vector<const Progress*>& attempts, int nWanted)
 
 int DNetUtil::CheckTcpConnect(RemoteAddrStat* pEntries, int nCount, int nTimeoutMs, int nWanted)
 {
+    DTcpProbe probe;
+    return probe.CheckTcpConnect(pEntries, nCount, nTimeoutMs, nWanted);
+}
+
+int DTcpProbe::CheckTcpConnect(RemoteAddrStat* pEntries, int nCount, int nTimeoutMs, int nWanted)
+{
     if (!pEntries || nCount <= 0)
         return 0;
+    for (int i = 0; i < nCount; ++i)
+        pEntries[i].reachable = false;
 
     const Deadline deadline(nTimeoutMs);
     Dialer dialer;
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_bCancelled)
+            return 0;
+        m_pDialer = &dialer;
+    }
     std::vector<const Progress*> attempts;
     attempts.reserve(nCount);
     for (int i = 0; i < nCount; ++i)
         attempts.push_back(Probe(dialer, pEntries[i]));
     dialer.RunUntil(deadline, [&] { return AreFirstKnown(attempts, nWanted); });
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pDialer = nullptr;
+        if (m_bCancelled)
+            return 0;
+    }
 
     int nReachable = 0;
     for (int i = 0; i < nCount; ++i) {
@@ -68,6 +88,14 @@ int DNetUtil::CheckTcpConnect(RemoteAddrStat* pEntries, int nCount, int nTimeout
         nReachable += pEntries[i].reachable ? 1 : 0;
     }
     return nReachable;
+}
+
+void DTcpProbe::Cancel()
+{
+    const std::lock_guard lock(m_mutex);
+    m_bCancelled = true;
+    if (m_pDialer)
+        m_pDialer->Stop();
 }
 
 DInProcessServer::DInProcessServer(std::string strHost, int nPort) : m_address(std::move(strHost), nPort)

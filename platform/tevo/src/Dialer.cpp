@@ -1,11 +1,17 @@
 #include "Dialer.h"
 
 #include <tevo/Contain.h>
+#include <tevo/DNetUtil.h>
+#include <tevo/Immortal.h>
+#include <tevo/NameLookup.h>
 
 #include <asio/connect.hpp>
 #include <asio/post.hpp>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace tevo {
@@ -14,17 +20,119 @@ using asio::ip::tcp;
 
 namespace {
 
-/// Blocks for as long as the name service likes. Empty when the name is unknown.
-std::vector<tcp::endpoint> LookUp(const std::string& strHost, uint16_t nPort)
+using Endpoints = std::vector<tcp::endpoint>;
+
+struct LookupRequest
 {
-    asio::io_context context;
-    asio::error_code error;
-    const auto found =
-        tcp::resolver(context).resolve(strHost, std::to_string(nPort), tcp::resolver::numeric_service, error);
-    return {found.begin(), found.end()};
-}
+    std::string strHost;
+    uint16_t nPort = 0;
+    std::weak_ptr<asio::io_context> wpContext; // of the dialer that asked; it has given up once this is gone
+    std::function<void(const Endpoints&)> onFound; // on that context's thread
+};
+
+/// A lookup cannot be interrupted, and Asio's own resolver thread is joined by its context, so a slow name
+/// server would overrun every time-out. The lookups of the process are therefore made by a few threads of
+/// their own, which end when nothing is left to look up. A lookup whose dialer has gone is dropped unmade.
+class NameLookups
+{
+public:
+    void Ask(LookupRequest request)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_waiting.push_back(std::move(request));
+        if (m_nThreads == kMaxNameLookups)
+            return;
+        ++m_nThreads;
+        const Outcome started = Contain("the start of a name lookup", [this] {
+            std::thread([this] { Contain("a name lookup", [this] { Serve(); }); }).detach();
+        });
+        if (started != Outcome::Completed)
+            --m_nThreads;
+    }
+
+    void Replace(NameLookup lookup)
+    {
+        std::unique_lock lock(m_mutex);
+        m_replacement = std::move(lookup);
+        m_replacedDone.wait(lock, [this] { return m_nInReplacement == 0; });
+    }
+
+private:
+    void Serve()
+    {
+        while (const std::optional<LookupRequest> request = Next()) {
+            const Endpoints endpoints = LookUp(request->strHost, request->nPort);
+            if (const auto pContext = request->wpContext.lock())
+                asio::post(*pContext, [onFound = request->onFound, endpoints] { onFound(endpoints); });
+        }
+    }
+
+    /// Ends the calling thread's turn when there is nothing to do.
+    std::optional<LookupRequest> Next()
+    {
+        const std::lock_guard lock(m_mutex);
+        while (!m_waiting.empty() && m_waiting.front().wpContext.expired())
+            m_waiting.pop_front();
+        if (m_waiting.empty()) {
+            --m_nThreads;
+            return std::nullopt;
+        }
+        LookupRequest request = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        return request;
+    }
+
+    /// Blocks for as long as the name service likes. Empty when the name is unknown.
+    Endpoints LookUp(const std::string& strHost, uint16_t nPort)
+    {
+        NameLookup replacement;
+        {
+            const std::lock_guard lock(m_mutex);
+            replacement = m_replacement;
+            m_nInReplacement += replacement ? 1 : 0;
+        }
+        if (replacement) {
+            std::vector<std::string> addresses;
+            Contain("a replaced name lookup", [&] { addresses = replacement(strHost); });
+            const std::lock_guard lock(m_mutex);
+            --m_nInReplacement;
+            m_replacedDone.notify_all();
+            return FromTexts(addresses, nPort);
+        }
+
+        asio::io_context context;
+        asio::error_code error;
+        const auto found = tcp::resolver(context).resolve(strHost, std::to_string(nPort),
+                                                          tcp::resolver::numeric_service, error);
+        return {found.begin(), found.end()};
+    }
+
+    static Endpoints FromTexts(const std::vector<std::string>& addresses, uint16_t nPort)
+    {
+        Endpoints endpoints;
+        for (const std::string& strAddress : addresses) {
+            asio::error_code error;
+            const asio::ip::address address = asio::ip::make_address(strAddress, error);
+            if (!error)
+                endpoints.emplace_back(address, nPort);
+        }
+        return endpoints;
+    }
+
+    std::mutex m_mutex; // guards the members below
+    std::deque<LookupRequest> m_waiting;
+    int m_nThreads = 0;
+    NameLookup m_replacement;
+    int m_nInReplacement = 0; // lookups that run a replacement
+    std::condition_variable m_replacedDone;
+};
 
 } // namespace
+
+void ReplaceNameLookup(NameLookup lookup)
+{
+    Immortal<NameLookups>().Replace(std::move(lookup));
+}
 
 Dialer::Attempt& Dialer::Dial(const std::string& strHost, int nPort)
 {
@@ -50,18 +158,11 @@ void Dialer::Connect(Attempt& attempt, const Endpoints& endpoints)
     });
 }
 
-// A lookup cannot be interrupted, and Asio's own resolver thread is joined by its context, so a slow name
-// server would overrun every time-out. This thread is left to end by itself. What it posts is run only by
-// RunUntil(), hence only while the attempt exists.
+// What the lookup posts is run only by RunUntil(), hence only while the attempt exists.
 void Dialer::LookUpAndConnect(Attempt& attempt, const std::string& strHost, uint16_t nPort)
 {
-    std::thread([&attempt, strHost, nPort, wpContext = std::weak_ptr(m_pContext)] {
-        Contain("a name lookup", [&] {
-            const Endpoints endpoints = LookUp(strHost, nPort);
-            if (const auto pContext = wpContext.lock())
-                asio::post(*pContext, [&attempt, endpoints] { Connect(attempt, endpoints); });
-        });
-    }).detach();
+    const auto onFound = [&attempt](const Endpoints& endpoints) { Connect(attempt, endpoints); };
+    Immortal<NameLookups>().Ask({strHost, nPort, m_pContext, onFound});
 }
 
 } // namespace tevo

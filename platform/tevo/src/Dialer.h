@@ -36,7 +36,7 @@ public:
     /// Begins a connection. The attempt lives as long as the dialer.
     Attempt& Dial(const std::string& strHost, int nPort);
 
-    /// Lets the attempts go on until `isSettled()` or the deadline.
+    /// Lets the attempts go on until `isSettled()`, the deadline or Stop().
     template <class Predicate>
     void RunUntil(const Deadline& deadline, Predicate isSettled)
     {
@@ -44,6 +44,9 @@ public:
         while (!isSettled() && m_pContext->run_one_until(deadline.End()) > 0) {
         }
     }
+
+    /// Ends RunUntil() at once, and any later one; those still pending stay so. Any thread.
+    void Stop() { m_pContext->stop(); }
 
 private:
     using Endpoints = std::vector<asio::ip::tcp::endpoint>;

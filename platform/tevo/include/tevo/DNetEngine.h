@@ -18,6 +18,7 @@ enum net_result_e : int
 {
     NET_OK = 0,
     NET_FAILED = -1,
+    NET_CLOSED = -2,             ///< the connection had ended before any of the block went out
     NET_WOULD_BLOCK = -16000000, ///< nothing was sent, and a later try may succeed
 };
 
@@ -53,14 +54,17 @@ public:
     DSocketId CreateTcpSocket(DRef<DSocketHandler> pHandler);
     /// Holds for the connection that the socket makes afterwards.
     int SetSendBufSize(DSocketId hSocket, int nBytes);
-    /// Connects to an address or a host name, waiting nTimeoutMs at most, the name lookup included.
+    /// Connects to an address or a host name, waiting nTimeoutMs at most, the name lookup included, or until
+    /// the socket is closed.
     int StartTcpClient(DSocketId hSocket, const char* szHost, int nPort, int nTimeoutMs);
 
     /// NET_OK once the system has taken the whole block, NET_WOULD_BLOCK when it has no room for any of it.
-    /// A block that was begun has nTimeoutMs to follow; after NET_FAILED the peer may hold a part of it.
+    /// A block that was begun has nTimeoutMs to follow; after NET_FAILED the peer may hold a part of it,
+    /// after NET_CLOSED none.
     int Send(DSocketId hSocket, const char* pData, int nLength, int nTimeoutMs);
 
-    /// Ends the connection without an OnClose(). An event that is being delivered is not waited for.
+    /// Ends the connection without an OnClose(), and at once a connect or a send on it that is under way on
+    /// another thread. An event that is being delivered is not waited for.
     void CloseSocket(DSocketId hSocket);
 
 private:

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <utility>
 
 namespace tevo {
+
+class Dialer;
+
+/// How many host names a process looks up at once, for connections and probes alike. Further lookups wait for
+/// their turn, and one whose connection or probe has ended meanwhile is not made. A lookup that has begun
+/// cannot be interrupted: its thread ends when the name service answers.
+constexpr int kMaxNameLookups = 4;
 
 /// A server to probe, and what the probe found.
 struct RemoteAddrStat
@@ -22,6 +30,25 @@ public:
     /// known, and at the latest after nTimeoutMs, name lookups included. An entry that has not answered by
     /// then counts as unreachable. Returns how many are marked.
     static int CheckTcpConnect(RemoteAddrStat* pEntries, int nCount, int nTimeoutMs, int nWanted);
+};
+
+/// Probes that another thread can end: CheckTcpConnect() one after the other, and Cancel().
+class DTcpProbe
+{
+public:
+    DTcpProbe() = default;
+    DTcpProbe(const DTcpProbe&) = delete;
+    DTcpProbe& operator=(const DTcpProbe&) = delete;
+
+    /// As DNetUtil::CheckTcpConnect(). After Cancel() it marks nothing and returns 0 at once.
+    int CheckTcpConnect(RemoteAddrStat* pEntries, int nCount, int nTimeoutMs, int nWanted);
+    /// Ends the probe under way at once, and every later one. Any thread.
+    void Cancel();
+
+private:
+    std::mutex m_mutex; // guards the members below
+    bool m_bCancelled = false;
+    Dialer* m_pDialer = nullptr; // of the probe under way
 };
 
 /// A server that is played inside this process and has no socket. While the object lives, a probe finds this
