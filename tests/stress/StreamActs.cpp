@@ -150,8 +150,9 @@ bool SaveLive(Instance& instance)
     const Source source;
     Get_RealStream_Info_t info = LiveOf(source);
     int32_t nSeq = -1;
-    const int nResult = Call({}, ORVEX_SaveRealStream, instance.h, nSeq, &info, AnyFileType(),
-                             instance.dir.Path(source.strCamera).c_str(), Timeout());
+    // Two saves of a camera share its path; the second is refused while the first writes it.
+    const int nResult = Call({ORVEX_CORE_ERROR_FLUVIA_FAIL}, ORVEX_SaveRealStream, instance.h, nSeq, &info,
+                             AnyFileType(), instance.dir.Path(source.strCamera).c_str(), Timeout());
     return Opened(instance, nResult, {Kind::Live, nSeq});
 }
 
@@ -213,8 +214,8 @@ bool Download(Instance& instance)
     const Source source;
     Get_RecordStream_Time_Info_t info = PastOf(source);
     int32_t nSeq = -1;
-    const int nResult = Call({}, ORVEX_SaveRecordStreamByTime, instance.h, nSeq, &info, AnyFileType(),
-                             instance.dir.Path(source.strCamera).c_str(), Timeout());
+    const int nResult = Call({ORVEX_CORE_ERROR_FLUVIA_FAIL}, ORVEX_SaveRecordStreamByTime, instance.h, nSeq,
+                             &info, AnyFileType(), instance.dir.Path(source.strCamera).c_str(), Timeout());
     return Opened(instance, nResult, {Kind::Playback, nSeq});
 }
 
