@@ -3,7 +3,10 @@
 ///
 /// The application keeps the sequence or the session ids of each call. It sends its audio with the function
 /// of ORVEX_GetAudioSendFunCallBack(). Media callbacks behave as talk.h describes; the stop, bye and cancel
-/// functions each count as a stop.
+/// functions each count as a stop, of a group call by its sequence and of an intercom call by both its
+/// session ids: one that finds another under way for the same call sends nothing and gives
+/// ORVEX_CORE_ERROR_INVALID_SEQ, once that one and the running callback have returned (inside a callback of
+/// the library at once).
 ///
 /// All group calls of an instance share one media callback, the one given last by a start that has not
 /// failed.

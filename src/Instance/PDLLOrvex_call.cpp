@@ -67,14 +67,20 @@ int CPDLLOrvex::AwaitCallBegin(int nSeq, MediaTicket ticket, int32_t& nCallSeq, 
 
 int CPDLLOrvex::StopCall(int nCallSeq, const char* szGroupId, int nTimeout)
 {
-    m_callMedia.MarkEnded(nCallSeq);
-    return Await(m_pCall->StopCall(szGroupId, nCallSeq), nTimeout);
+    return StopCallOnce(nCallSeq, [&] {
+        const int nSent = m_pCall->StopCall(szGroupId, nCallSeq);
+        m_callMedia.MarkEnded(nCallSeq);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ByeCall(int nCallSeq, const char* szGroupId, int nTid, int nTimeout)
 {
-    m_callMedia.MarkEnded(nCallSeq);
-    return Await(m_pCall->ByeCall(szGroupId, nCallSeq, nTid), nTimeout);
+    return StopCallOnce(nCallSeq, [&] {
+        const int nSent = m_pCall->ByeCall(szGroupId, nCallSeq, nTid);
+        m_callMedia.MarkEnded(nCallSeq);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ModifyCallStatus(int nCallSeq, const char* szGroupId, orvex_call_status_e nCallStatus,
@@ -162,15 +168,21 @@ int CPDLLOrvex::InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId,
 int CPDLLOrvex::StopVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
                            int nCallId, int nDlgId, int nTimeout)
 {
-    EndVtMedia(audioSessionId, videoSessionId);
-    return Await(m_pCall->StopVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId), nTimeout);
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+        const int nSent = m_pCall->StopVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId);
+        EndVtMedia(audioSessionId, videoSessionId);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ByeVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nTid,
                           int nTimeout)
 {
-    EndVtMedia(audioSessionId, videoSessionId);
-    return Await(m_pCall->ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid), nTimeout);
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+        const int nSent = m_pCall->ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid);
+        EndVtMedia(audioSessionId, videoSessionId);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ModifyVtCallStatus(const char* szUserId, orvex_call_status_e nCallStatus,
@@ -191,8 +203,12 @@ int CPDLLOrvex::SendRejectVtCall(const char* szUserId, int nCallId, int nDlgId, 
 int CPDLLOrvex::SendCancelVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
                                  int nCallId, int nDlgId)
 {
-    EndVtMedia(audioSessionId, videoSessionId);
-    return Sent(m_pCall->sendCancelVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId));
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+        const int nSent =
+            m_pCall->sendCancelVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId);
+        EndVtMedia(audioSessionId, videoSessionId);
+        return Sent(nSent);
+    });
 }
 
 int CPDLLOrvex::sendVtCallInfo(const char* szMessage, char* szAnswer, int nTimeout)
