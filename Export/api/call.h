@@ -76,9 +76,12 @@ ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSe
                                     fMediaDataCallback funCB, void* pCBParam, int32_t nTimeout);
 
 /// Accepts the invitation to an intercom call. The record's own call type and camera id are not used.
-/// @param audioSessionId, videoSessionId written, in spite of their type, on success. `funCB` gets the media
-/// of both sessions.
-/// @return 0, or the platform's result.
+/// @param audioSessionId, videoSessionId written, in spite of their type, once the platform has accepted:
+/// on success, and when the audio send function fails. On success `funCB` gets the media of both sessions; a
+/// call that fails forgets it before it returns.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_FOUND_FAIL when the answer carried no session ids;
+/// the platform's result of fetching the audio send function when that fails, though the call was accepted:
+/// end it with ORVEX_ByeVtCall().
 ORVEX_API int32_t ORVEX_InviteVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
                                      const uint32_t& videoSessionId, InviteVtCallParam_t* nInviteVtCallParam,
                                      orvex_call_type_e nCallType, fMediaDataCallback funCB, void* pCBParam,

@@ -155,13 +155,21 @@ int CPDLLOrvex::InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId,
     pRequest->rtpVPort = call.rtpVPort;
     CopyText(pRequest->szUserId, call.szUserId);
 
-    return Await(m_pCall->InviteVtCall(*pRequest), nTimeout, [&](int nSeq) {
+    return Await(m_pCall->InviteVtCall(*pRequest), nTimeout, [&](int nSeq) -> int {
         const int nRet = m_pMessageQueue->GetInviteVtCallParam(nSeq, audioSessionId, videoSessionId);
         TEVO_LOG_INFO("[ORVEX_CORE]m_pMessageQueue->GetInviteVtCallParam nRet = %d, audioSessionId = %d, "
                       "videoSessionId = %d",
                       nRet, static_cast<int>(audioSessionId), static_cast<int>(videoSessionId));
-        BeginVtMedia(audioSessionId, videoSessionId, {funCB, pCBParam});
-        return FetchIntercomAudio().nResult;
+        // Without its session ids the call's media cannot be told apart, nor the call be ended.
+        if (nRet != ORVEX_RET_SUCCESS)
+            return ORVEX_CORE_ERROR_FOUND_FAIL;
+        const uint32_t nAudio = audioSessionId;
+        const uint32_t nVideo = videoSessionId;
+        const VtTickets tickets = BeginVtMedia(nAudio, nVideo, {funCB, pCBParam});
+        const int nFetched = FetchIntercomAudio().nResult;
+        if (nFetched != ORVEX_RET_SUCCESS)
+            WithdrawVtMedia(nAudio, nVideo, tickets);
+        return nFetched;
     });
 }
 
