@@ -3,7 +3,10 @@
 ///
 /// The application keeps the sequence or the session ids of each call. It sends its audio with the function
 /// of ORVEX_GetAudioSendFunCallBack(). Media callbacks behave as talk.h describes; the stop, bye and cancel
-/// functions each count as a stop.
+/// functions each count as a stop, of a group call by its sequence and of an intercom call by both its
+/// session ids: one that finds another under way for the same call sends nothing and gives
+/// ORVEX_CORE_ERROR_INVALID_SEQ, once that one and the running callback have returned (inside a callback of
+/// the library at once).
 ///
 /// All group calls of an instance share one media callback, the one given last by a start that has not
 /// failed.
@@ -72,9 +75,12 @@ ORVEX_API int32_t ORVEX_StartVtCall(int32_t nPDLLHandle, const uint32_t& audioSe
                                     fMediaDataCallback funCB, void* pCBParam, int32_t nTimeout);
 
 /// Accepts the invitation to an intercom call. The record's own call type and camera id are not used.
-/// `audioSessionId` and `videoSessionId` are written, in spite of their type, on success, and `funCB` gets
-/// the media of both sessions.
-/// @return 0, or the platform's result.
+/// `audioSessionId` and `videoSessionId` are written, in spite of their type, once the platform has accepted:
+/// on success, and when the audio send function fails. On success `funCB` gets the media of both sessions; a
+/// call that fails forgets it before it returns.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_FOUND_FAIL when the answer carried no session ids;
+/// the platform's result of fetching the audio send function when that fails, though the call was accepted:
+/// end it with ORVEX_ByeVtCall().
 ORVEX_API int32_t ORVEX_InviteVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
                                      const uint32_t& videoSessionId, InviteVtCallParam_t* nInviteVtCallParam,
                                      orvex_call_type_e nCallType, fMediaDataCallback funCB, void* pCBParam,

@@ -56,11 +56,13 @@ ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
                                        Get_RealStream_Info_t* pGetInfo, orvex_stream_convertor_type_e scType,
                                        const char* pFilePath, int32_t nTimeout);
 
-/// Closes a live stream. 1017 when there is none under `nRealSeq`, or another thread is closing it; when its
-/// callback has closed it and is still running, only after that callback has returned. After a time-out or a
-/// failed answer the stream stays open and can be closed again; when the request cannot be sent (1011) its
-/// callbacks end all the same. 1032 when the stream is closed but the file of its save could not be written
-/// whole (see ORVEX_SaveRealStream()).
+/// Closes a live stream. 1017 when there is none under `nRealSeq`, but only once no callback of it is
+/// running: when its callback has closed it and runs on, after that callback has returned. A close that finds
+/// another close of the stream under way waits for that one, and for the callback, and then closes the stream
+/// itself if that one left it open, or gives 1017; inside a callback of the library it gives 1017 at once.
+/// After a time-out or a failed answer the stream stays open and can be closed again; when the request cannot
+/// be sent (1011) its callbacks end all the same. 1032 when the stream is closed but the file of its save
+/// could not be written whole (see ORVEX_SaveRealStream()).
 ORVEX_API int32_t ORVEX_CloseRealStreamBySeq(int32_t nPDLLHandle, int32_t nRealSeq, int32_t nTimeout);
 
 /// Asks for the address of a live stream and fills the record's out fields.

@@ -3,9 +3,10 @@
 ///
 /// When the server closes the login, the library reports it to the status callback and repeats the last
 /// successful login every two seconds, until that succeeds or the application logs out. When the server
-/// refuses a repeated login as a wrong password (1000424), a locked user (1000426) or an unauthorized login
-/// (1000443), the library stops repeating it and logs an error; the status stays offline, and the application
-/// must then log in itself. Every other failure, and silence, is tried again two seconds later. After a
+/// refuses a repeated login as a wrong password (1000424), a locked user (1000426), an unauthorized login
+/// (1000443) or a locked password (1000446), the library stops repeating it and logs an error; the status
+/// stays offline, and nothing is repeated, not even after a later close, until the application has logged in
+/// itself. Every other failure, and silence, is tried again two seconds later. After a
 /// logout, also that of a locked user, a close is still reported, but nothing is repeated until a login has
 /// succeeded.
 #pragma once

@@ -5,8 +5,11 @@
 /// buffer. The media callbacks of an instance's talks, broadcasts and intercom calls run one at a time, and a
 /// start or stop on another thread waits for the running one. A callback may itself start and stop. Once a
 /// stop has returned, whatever its result, no callback of that session begins, and none is running unless it
-/// made the stop or is waiting for the thread that did. A start that fails, also by its time-out, ends its
-/// session in the same way before it returns, and a late answer does not bring the callback back.
+/// made the stop or is waiting for the thread that did. A stop that finds another stop of the same session
+/// under way sends nothing: it waits for that one and for the running callback, and gives
+/// ORVEX_CORE_ERROR_INVALID_SEQ; inside a callback of the library it gives that at once. A start
+/// that fails, also by its time-out, ends its session in the same way before it returns, and a late answer
+/// does not bring the callback back.
 ///
 /// Talks, broadcasts and intercom calls are told apart: when the platform gives a talk, a broadcast and an
 /// intercom session the same number, each one's media reaches its own callback, and a stop ends only its own.
@@ -26,11 +29,13 @@ ORVEX_API int32_t ORVEX_GetTalkStream(int32_t nPDLLHandle, const int32_t& nTalkS
 
 /// Stops a talk. The library forgets it whatever the platform answers.
 /// @return 0, or the platform's result; ORVEX_RET_SYNC_FAIL when the request could not be sent;
-/// ORVEX_CORE_ERROR_INVALID_SEQ when no such talk is open, after a callback that has stopped it has returned.
+/// ORVEX_CORE_ERROR_INVALID_SEQ when no such talk is open or another stop of it is under way, after that stop
+/// and a callback that has stopped it have returned.
 ORVEX_API int32_t ORVEX_CloseTalkStreamBySeq(int32_t nPDLLHandle, int32_t nTalkSeq, int32_t nTimeout);
 
 /// Stops every talk that was started with this id, each with a time-out of its own.
-/// @return The result of the last stop; ORVEX_CORE_ERROR_SYNCFUN_ERROR when there was none.
+/// @return The result of the last stop; ORVEX_CORE_ERROR_SYNCFUN_ERROR when there was none, also when others
+/// were stopping them (after those stops).
 ORVEX_API int32_t ORVEX_CloseTalkStreamByCameralId(int32_t nPDLLHandle, const char* szCameraId,
                                                    int32_t nTimeout);
 
@@ -55,7 +60,7 @@ ORVEX_API int32_t ORVEX_StartBroadcast(int32_t nPDLLHandle, int32_t* nBroadcastS
                                        fMediaDataCallback pFun, void* pUser, int32_t nTimeout);
 
 /// Stops a broadcast; `szJson` goes to the platform unread.
-/// @return 0, or the platform's result.
+/// @return 0, or the platform's result; ORVEX_CORE_ERROR_INVALID_SEQ when another stop of it was under way.
 ORVEX_API int32_t ORVEX_CloseBroadcastStream(int32_t nPDLLHandle, const char* szJson, int32_t nBroadcastSeq,
                                              int32_t nTimeout);
 

@@ -35,6 +35,11 @@ public:
     CallbackScope& operator=(const CallbackScope&) = delete;
 
     static bool IsInside(Owner owner);
+    /// Whether the current thread is inside any callback.
+    static bool IsInsideAny()
+    {
+        return t_pInnermost != nullptr;
+    }
 
 private:
     friend class WaitPermit;

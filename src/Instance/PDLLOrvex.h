@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Cancellation.h"
+#include "Common/ClosesUnderWay.h"
 #include "Instance/AsyncRunner.h"
 #include "Instance/TalkMedia.h"
 #include "Intake/Intake.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 class CPlayback;
@@ -670,8 +672,28 @@ private:
     void WithdrawVtMedia(uint32_t audioSessionId, uint32_t videoSessionId, VtTickets tickets);
     void EndVtMedia(uint32_t audioSessionId, uint32_t videoSessionId);
     AudioSender::Fetched FetchIntercomAudio();
+    /// A talk or broadcast by its sequence (and 0), an intercom call by its audio and video session.
+    using VoiceSession = std::tuple<MediaUse, uint32_t, uint32_t>;
+    /// Runs `stop` as the one stop of its session under way. Another one waits for it, and for the session's
+    /// callback, and then gives 1017, or at once inside a callback; so does a stop that finds the talk
+    /// already stopped.
+    template <class Stop>
+    int StopOnce(const VoiceSession& session, Stop stop)
+    {
+        return m_voiceStops.Run(session, decltype(m_voiceStops)::AfterAnother::GiveWay, stop,
+                                [this] { m_talkMedia.WaitForCallback(); });
+    }
+    /// The same for a group call, by its sequence.
+    template <class Stop>
+    int StopCallOnce(int nCallSeq, Stop stop)
+    {
+        return m_callStops.Run(nCallSeq, decltype(m_callStops)::AfterAnother::GiveWay, stop,
+                               [this] { m_callMedia.WaitForCallback(); });
+    }
     MediaRegistry m_talkMedia; // of talks, broadcasts and intercom calls
     CallMediaSlot m_callMedia;
+    ClosesUnderWay<VoiceSession> m_voiceStops;
+    ClosesUnderWay<int> m_callStops;
     AudioSender m_sdkAudio;  // the Talk module's
     AudioSender m_callAudio; // the Call module's
 

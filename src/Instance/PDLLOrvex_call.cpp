@@ -67,14 +67,20 @@ int CPDLLOrvex::AwaitCallBegin(int nSeq, MediaTicket ticket, int32_t& nCallSeq, 
 
 int CPDLLOrvex::StopCall(int nCallSeq, const char* szGroupId, int nTimeout)
 {
-    m_callMedia.MarkEnded(nCallSeq);
-    return Await(m_pCall->StopCall(szGroupId, nCallSeq), nTimeout);
+    return StopCallOnce(nCallSeq, [&] {
+        const int nSent = m_pCall->StopCall(szGroupId, nCallSeq);
+        m_callMedia.MarkEnded(nCallSeq);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ByeCall(int nCallSeq, const char* szGroupId, int nTid, int nTimeout)
 {
-    m_callMedia.MarkEnded(nCallSeq);
-    return Await(m_pCall->ByeCall(szGroupId, nCallSeq, nTid), nTimeout);
+    return StopCallOnce(nCallSeq, [&] {
+        const int nSent = m_pCall->ByeCall(szGroupId, nCallSeq, nTid);
+        m_callMedia.MarkEnded(nCallSeq);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ModifyCallStatus(int nCallSeq, const char* szGroupId, orvex_call_status_e nCallStatus,
@@ -149,28 +155,42 @@ int CPDLLOrvex::InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId,
     pRequest->rtpVPort = call.rtpVPort;
     CopyText(pRequest->szUserId, call.szUserId);
 
-    return Await(m_pCall->InviteVtCall(*pRequest), nTimeout, [&](int nSeq) {
+    return Await(m_pCall->InviteVtCall(*pRequest), nTimeout, [&](int nSeq) -> int {
         const int nRet = m_pMessageQueue->GetInviteVtCallParam(nSeq, audioSessionId, videoSessionId);
         TEVO_LOG_INFO("[ORVEX_CORE]m_pMessageQueue->GetInviteVtCallParam nRet = %d, audioSessionId = %d, "
                       "videoSessionId = %d",
                       nRet, static_cast<int>(audioSessionId), static_cast<int>(videoSessionId));
-        BeginVtMedia(audioSessionId, videoSessionId, {funCB, pCBParam});
-        return FetchIntercomAudio().nResult;
+        // Without its session ids the call's media cannot be told apart, nor the call be ended.
+        if (nRet != ORVEX_RET_SUCCESS)
+            return ORVEX_CORE_ERROR_FOUND_FAIL;
+        const uint32_t nAudio = audioSessionId;
+        const uint32_t nVideo = videoSessionId;
+        const VtTickets tickets = BeginVtMedia(nAudio, nVideo, {funCB, pCBParam});
+        const int nFetched = FetchIntercomAudio().nResult;
+        if (nFetched != ORVEX_RET_SUCCESS)
+            WithdrawVtMedia(nAudio, nVideo, tickets);
+        return nFetched;
     });
 }
 
 int CPDLLOrvex::StopVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
                            int nCallId, int nDlgId, int nTimeout)
 {
-    EndVtMedia(audioSessionId, videoSessionId);
-    return Await(m_pCall->StopVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId), nTimeout);
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+        const int nSent = m_pCall->StopVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId);
+        EndVtMedia(audioSessionId, videoSessionId);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ByeVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nTid,
                           int nTimeout)
 {
-    EndVtMedia(audioSessionId, videoSessionId);
-    return Await(m_pCall->ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid), nTimeout);
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+        const int nSent = m_pCall->ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid);
+        EndVtMedia(audioSessionId, videoSessionId);
+        return Await(nSent, nTimeout);
+    });
 }
 
 int CPDLLOrvex::ModifyVtCallStatus(const char* szUserId, orvex_call_status_e nCallStatus,
@@ -191,8 +211,12 @@ int CPDLLOrvex::SendRejectVtCall(const char* szUserId, int nCallId, int nDlgId, 
 int CPDLLOrvex::SendCancelVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
                                  int nCallId, int nDlgId)
 {
-    EndVtMedia(audioSessionId, videoSessionId);
-    return Sent(m_pCall->sendCancelVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId));
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+        const int nSent =
+            m_pCall->sendCancelVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId);
+        EndVtMedia(audioSessionId, videoSessionId);
+        return Sent(nSent);
+    });
 }
 
 int CPDLLOrvex::sendVtCallInfo(const char* szMessage, char* szAnswer, int nTimeout)

@@ -71,6 +71,9 @@ int CPDLLOrvex::CloseRecordStreamByCameraId(const char* szCameraId, int nTimeout
         if (bFailed && nFirstFailure == ORVEX_RET_SUCCESS)
             nFirstFailure = nRet;
     }
+    // A callback that has closed its own playback, of this camera or not, may still be running with the
+    // application's user pointer, as after a close by sequence.
+    m_vsPlaybacks.WaitForEndedCallbacks();
     return nFirstFailure;
 }
 

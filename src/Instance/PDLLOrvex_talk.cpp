@@ -76,22 +76,22 @@ int CPDLLOrvex::StartTalk(int& nTalkSeq, const char* szCameraId, orvex_talk_type
 
 int CPDLLOrvex::StopTalkBySeq(int nTalkSeq, int nTimeout)
 {
-    const std::optional<TalkInfo> talk = m_pMessageQueue->GetTalkInfoBySeq(nTalkSeq);
-    if (!talk) {
-        // Its callback may have stopped it and still be running with the application's user pointer.
-        m_talkMedia.WaitForCallback();
-        return ORVEX_CORE_ERROR_INVALID_SEQ;
-    }
+    // When the talk is gone, its callback may have stopped it and still be running with the user pointer.
+    return StopOnce({MediaUse::Talk, nTalkSeq, 0}, [&]() -> std::optional<int> {
+        const std::optional<TalkInfo> talk = m_pMessageQueue->GetTalkInfoBySeq(nTalkSeq);
+        if (!talk)
+            return std::nullopt;
 
-    const int nSeq = m_pSDKEntity->GetSequence();
-    const auto reservation = m_pMessageQueue->CreateEventBySequence(nSeq);
-    const int nSent = m_pSDKTalk->StopTalk(talk->m_strCarmId.c_str(), talk->m_eTalkType, nTalkSeq, nSeq);
-    const int nRet = nSent < 0 ? nSent : m_pMessageQueue->WaitTimeOut(nTimeout, reservation);
+        const int nSeq = m_pSDKEntity->GetSequence();
+        const auto reservation = m_pMessageQueue->CreateEventBySequence(nSeq);
+        const int nSent = m_pSDKTalk->StopTalk(talk->m_strCarmId.c_str(), talk->m_eTalkType, nTalkSeq, nSeq);
+        const int nRet = nSent < 0 ? nSent : m_pMessageQueue->WaitTimeOut(nTimeout, reservation);
 
-    // In this order, so that a second stop that no longer finds the talk can rely on its silence too.
-    m_talkMedia.Remove(MediaUse::Talk, nTalkSeq);
-    m_pMessageQueue->FreeTalkInfo(nTalkSeq);
-    return nRet;
+        // In this order, so that a second stop that no longer finds the talk can rely on its silence too.
+        m_talkMedia.Remove(MediaUse::Talk, nTalkSeq);
+        m_pMessageQueue->FreeTalkInfo(nTalkSeq);
+        return nRet;
+    });
 }
 
 int CPDLLOrvex::PauseTalkBySeq(int nTalkSeq, int nTimeout)
@@ -114,7 +114,12 @@ int CPDLLOrvex::ForEachTalkOf(const char* szCameraId, int (CPDLLOrvex::*bySeq)(i
 
 int CPDLLOrvex::StopTalkByCameralId(const char* szCameraId, int nTimeout)
 {
-    const int nRet = ForEachTalkOf(szCameraId, &CPDLLOrvex::StopTalkBySeq, nTimeout);
+    int nRet = ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+    for (const int nTalkSeq : m_pMessageQueue->GetTalkMsqSeqsByCameraId(szCameraId)) {
+        // A talk that another stop has taken meanwhile was no longer there to stop.
+        if (const int nStopped = StopTalkBySeq(nTalkSeq, nTimeout); nStopped != ORVEX_CORE_ERROR_INVALID_SEQ)
+            nRet = nStopped;
+    }
     m_talkMedia.WaitForCallback(); // as StopTalkBySeq() does, also when no talk was left to stop
     return nRet;
 }
@@ -193,9 +198,11 @@ int CPDLLOrvex::StartBroadcast(const char* szJson, int& nBroadcastSeq, fMediaDat
 
 int CPDLLOrvex::StopBroadcast(const char* szJson, int nBroadcastSeq, int nTimeout)
 {
-    const int nRet = Await(m_pSDKTalk->StopBroadcast(szJson, nBroadcastSeq), nTimeout);
-    m_talkMedia.Remove(MediaUse::Broadcast, nBroadcastSeq);
-    return nRet;
+    return StopOnce({MediaUse::Broadcast, nBroadcastSeq, 0}, [&] {
+        const int nRet = Await(m_pSDKTalk->StopBroadcast(szJson, nBroadcastSeq), nTimeout);
+        m_talkMedia.Remove(MediaUse::Broadcast, nBroadcastSeq);
+        return nRet;
+    });
 }
 
 // Audio send functions

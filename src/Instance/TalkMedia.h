@@ -90,6 +90,9 @@ public:
 
     void Forward(int nPDLLHandle, const MediaBlock& block);
 
+    /// As MediaRegistry's.
+    void WaitForCallback() { const CallbackLock::Guard guard(m_mtxReceiver); }
+
 private:
     CallbackLock m_mtxReceiver;
     // The newest last. Bounded by the starts under way, as each begun call drops those before it.

@@ -22,7 +22,7 @@ constexpr const char* kReportingOffline =
 bool RefusesTheUser(int nResult)
 {
     return nResult == SERVER_RET_CMS_ERR_PASSWORD_INVALID || nResult == SERVER_RET_CMS_ERR_USER_LOCKED ||
-           nResult == SERVER_RET_CMS_ERR_UNAUTHORIZED;
+           nResult == SERVER_RET_CMS_ERR_UNAUTHORIZED || nResult == SERVER_RET_CMS_ERR_PASSWORD_LOCKED;
 }
 
 } // namespace
@@ -76,11 +76,11 @@ void CPDLLMessageQueue::OnLoginRegained()
     TEVO_LOG_INFO("%s", kReconnected);
 }
 
-// A server that locks accounts after failed tries would lock the user out if the refused login were repeated.
-// The status stays offline; the application has to log in itself.
+// A server that locks accounts after failed tries would lock the user out if the refused login were repeated,
+// also after a later close. The status stays offline; the application has to log in itself.
 void CPDLLMessageQueue::OnLoginRefused(int nResult)
 {
-    if (m_reLogin.KillReLoginTimer())
+    if (m_reLogin.Refuse())
         TEVO_LOG_ERROR("[ORVEX_CORE]The server refused the re-login with %d; it is not repeated until the "
                        "application has logged in again",
                        nResult);

@@ -13,7 +13,7 @@ constexpr int kReLoginPeriodMs = 2000;
 void ReLoginTimer::OnClosed()
 {
     const tevo::DMutexGuard guard(m_mutex);
-    if (m_bSuspended)
+    if (m_bSuspended || m_bRefused)
         m_bClosedWhileSuspended = true;
     else
         StartReLoginTimer();
@@ -33,6 +33,13 @@ void ReLoginTimer::Suspend()
     KillReLoginTimer();
 }
 
+bool ReLoginTimer::Refuse()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    m_bRefused = true;
+    return KillReLoginTimer();
+}
+
 ReLoginTimer::Epoch ReLoginTimer::CurrentEpoch()
 {
     const tevo::DMutexGuard guard(m_mutex);
@@ -42,11 +49,12 @@ ReLoginTimer::Epoch ReLoginTimer::CurrentEpoch()
 void ReLoginTimer::Resume(Epoch epoch)
 {
     const tevo::DMutexGuard guard(m_mutex);
-    if (epoch != m_epoch)
-        return;
-    m_bSuspended = false;
+    // A refusal that came while this login was under way concerned the login kept before it.
+    m_bRefused = false;
+    if (epoch == m_epoch)
+        m_bSuspended = false;
     // The worker may have handled the close of this very login before its caller woke.
-    if (std::exchange(m_bClosedWhileSuspended, false))
+    if (!m_bSuspended && std::exchange(m_bClosedWhileSuspended, false))
         StartReLoginTimer();
 }
 

@@ -29,8 +29,11 @@ public:
 
     /// The kept login is no longer to be used: kills the timer, and no close starts it until Resume().
     void Suspend();
+    /// The server has refused the kept login: the same, until any login of the application succeeds. False
+    /// when the timer was not running.
+    bool Refuse();
     Epoch CurrentEpoch();
-    /// A login that was sent in this epoch has succeeded and is kept.
+    /// A login of the application that was sent in this epoch has succeeded and is kept.
     void Resume(Epoch epoch);
 
 private:
@@ -44,5 +47,6 @@ private:
     int m_timerReConnet = tevo::INVALID_TIMER_ID;
     Epoch m_epoch = 0;
     bool m_bSuspended = false;
-    bool m_bClosedWhileSuspended = false; // and no login was accepted since
+    bool m_bRefused = false;              // by the server, which a newer login may have overtaken
+    bool m_bClosedWhileSuspended = false; // or refused, and no login was accepted since
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/ClosesUnderWay.h"
 #include "Common/ScopeExit.h"
 
 #include <orvex/ORVEX_Core_Error.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,23 +38,29 @@ public:
     }
 
     /// Runs `close` on the stream's session, which others do not find meanwhile, and drops the session when
-    /// Session::CountsAsClosed() the result. 1017 when there is none, once no callback of a stream of that
-    /// sequence runs: one that has closed its own stream goes on, and its user pointer is in use until it
-    /// returns.
+    /// Session::CountsAsClosed() the result. One close of a stream at a time: another one waits for it, and
+    /// then closes what is still open. 1017 when there is none, once no callback of a stream of that sequence
+    /// runs: one that has closed its own stream goes on, and its user pointer is in use until it returns. A
+    /// close from inside a callback that finds another close under way gives 1017 at once.
     template <class Stop>
     int Close(int nSeq, Stop close)
     {
-        const Ptr pSession = Claim(nSeq);
-        if (!pSession) {
+        const auto closeClaimed = [&]() -> std::optional<int> {
+            const Ptr pSession = Claim(nSeq);
+            if (!pSession)
+                return std::nullopt;
+            bool bClosed = false;
+            const ScopeExit settle([&] { bClosed ? Remove(pSession) : Unclaim(pSession); });
+            const int nRet = close(*pSession);
+            bClosed = Session::CountsAsClosed(nRet);
+            return nRet;
+        };
+        const auto waitForCallback = [&] {
             if (const Ptr pEnded = Ended(nSeq))
                 pEnded->WaitForCallback();
-            return ORVEX_CORE_ERROR_INVALID_SEQ;
-        }
-        bool bClosed = false;
-        const ScopeExit settle([&] { bClosed ? Remove(pSession) : Unclaim(pSession); });
-        const int nRet = close(*pSession);
-        bClosed = Session::CountsAsClosed(nRet);
-        return nRet;
+        };
+        return m_closes.Run(nSeq, ClosesUnderWay<int>::AfterAnother::CloseWhatIsLeft, closeClaimed,
+                            waitForCallback);
     }
 
     /// The session of an open stream, or null.
@@ -70,6 +78,18 @@ public:
         for (const Entry& entry : m_entries)
             all.push_back(entry.pSession);
         return all;
+    }
+
+    /// Waits for the callbacks that have closed their own streams and still run.
+    void WaitForEndedCallbacks()
+    {
+        std::vector<Ptr> ended;
+        {
+            const tevo::DMutexGuard guard(m_mutex);
+            ended = m_ended;
+        }
+        for (const Ptr& pSession : ended)
+            pSession->WaitForCallback();
     }
 
     /// Runs `stop` on every session and drops them all. Only when no other thread uses the list any more.
@@ -152,6 +172,7 @@ private:
         });
     }
 
+    ClosesUnderWay<int> m_closes; // by sequence
     tevo::DMutex m_mutex;
     std::vector<Entry> m_entries;
     std::vector<Ptr> m_ended; // closed, each with a callback that closed it and may still be running

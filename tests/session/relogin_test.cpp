@@ -140,6 +140,32 @@ TEST_F(ReLogin, EndsWhenTheServerRefusesTheKeptLoginAndGoesOnAfterAnyOtherFailur
         EXPECT_THAT(log, testing::HasSubstr("refused the re-login with " + std::to_string(nRefusal)));
 }
 
+// Repeating a refused login can only get the user locked out: after any refusal of the kept login, neither
+// the running re-login nor a later close sends it again, until the application has logged in itself.
+TEST_F(ReLogin, StaysOffAfterARefusalUntilTheApplicationLogsInItself)
+{
+    for (const int nRefusal : {SERVER_RET_CMS_ERR_PASSWORD_INVALID, SERVER_RET_CMS_ERR_USER_LOCKED,
+                               SERVER_RET_CMS_ERR_UNAUTHORIZED, SERVER_RET_CMS_ERR_PASSWORD_LOCKED}) {
+        SCOPED_TRACE(nRefusal);
+        LoseLogins();
+        platform->DropLogin();
+        // As the answer to a re-login comes: nobody waits for it.
+        const auto pRefusal = sim::MakeNotice<Orvex::LoginMsg>(Orvex::ORVEX_CMD_LOGIN);
+        pRefusal->m_retVal = nRefusal;
+        platform->Notify(Orvex::ORVEX_FUNC_GENERAL, pRefusal);
+        EXPECT_FALSE(IsRunning()) << "the re-login that was refused";
+        for (const int nClose : {1, 2, 3})
+            EXPECT_FALSE(FollowsAClose()) << "close " << nClose << " after the refusal";
+
+        platform->ClearScripts();
+        LogIn();
+        LoseLogins();
+        EXPECT_TRUE(FollowsAClose()) << "after the application's own login";
+        platform->ClearScripts();
+        LogIn();
+    }
+}
+
 TEST_F(ReLogin, UsesAChangedPassword)
 {
     constexpr size_t kPassword = 3;

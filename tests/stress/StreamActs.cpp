@@ -34,12 +34,13 @@ int SendClose(int32_t h, const Stream& stream)
     case Kind::Talk:
         return Call({ORVEX_CORE_ERROR_INVALID_SEQ, ORVEX_RET_SYNC_FAIL}, ORVEX_CloseTalkStreamBySeq, h,
                     stream.nSeq, Timeout());
-    case Kind::Broadcast:
-        return Call({}, ORVEX_CloseBroadcastStream, h, "{}", stream.nSeq, Timeout());
+    case Kind::Broadcast: // 1017: another thread was stopping it
+        return Call({ORVEX_CORE_ERROR_INVALID_SEQ}, ORVEX_CloseBroadcastStream, h, "{}", stream.nSeq,
+                    Timeout());
     case Kind::GroupCall:
         break;
     }
-    return Call({}, ORVEX_StopCall, h, stream.nSeq, kGroup, Timeout());
+    return Call({ORVEX_CORE_ERROR_INVALID_SEQ}, ORVEX_StopCall, h, stream.nSeq, kGroup, Timeout());
 }
 
 bool Close(int32_t h, const Stream& stream)

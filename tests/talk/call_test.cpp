@@ -399,6 +399,43 @@ TEST_F(Call, AFailedStartForgetsItsCallback)
     EXPECT_THAT(failed.Items(), testing::IsEmpty());
 }
 
+// The platform accepts the invitation, and then a step that follows fails: the call must not keep its
+// callback, under the ids that the platform gave it nor under those that the caller's variables held.
+TEST_F(Call, AnAcceptedInvitationWhoseNextStepFailsForgetsItsCallback)
+{
+    const struct
+    {
+        const char* szCase;
+        bool bOfAnotherKind; // so that the answer wakes the call but leaves no session ids
+        int nAudioFailure;
+        int nResult;
+    } cases[] = {
+        {"its session ids are missing", true, 0, ORVEX_CORE_ERROR_FOUND_FAIL},
+        {"the audio send function is refused", false, 9, 9},
+    };
+    InviteVtCallParam_t call{};
+    CopyText(call.szUserId, "9000");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.szCase);
+        uint32_t given[2] = {};
+        platform->Script("InviteVtCall", sim::AnswerWith<Orvex::InviteVtCallMsg>([&](auto& answer) {
+                             given[0] = answer.audioSessionid;
+                             given[1] = answer.videoSessionId;
+                             if (test.bOfAnotherKind)
+                                 answer.m_cmd = Orvex::ORVEX_CMD_REJECT_VT_CALL;
+                         }));
+        if (test.nAudioFailure)
+            platform->Script("GetIntercomAudioSendFunCallBack", sim::Fail(test.nAudioFailure));
+        nAudio = 77; // of a call that the application has ended
+        nVideo = 78;
+        EXPECT_EQ(ORVEX_InviteVtCall(h, nAudio, nVideo, &call, CALL_TYPE_VT_CALL, Ear::Hear, &ear, kPatience),
+                  test.nResult);
+        for (const uint32_t nSession : {77U, 78U, given[0], given[1]})
+            Deliver(nSession, "to the failed call");
+    }
+    EXPECT_THAT(ear.Items(), testing::IsEmpty());
+}
+
 TEST_F(Call, AFailedGroupCallStartGivesTheMediaBackToTheNewestStartThatHasNot)
 {
     auto& pending = Keep<Ear>();

@@ -156,8 +156,13 @@ void Platform::Log(const Request& request)
 int Platform::Record(const std::string& operation, Args args)
 {
     const auto lock = Lock();
-    Log({operation, ORVEX_CMD_UNKNOWN, std::move(args)});
-    return 0;
+    const Request request{operation, ORVEX_CMD_UNKNOWN, std::move(args)};
+    Log(request);
+    // The policy is for requests; only a script of its own changes what such an operation gives.
+    if (m_scripts.count(operation) == 0)
+        return 0;
+    const Reaction reaction = ReactionTo(request);
+    return reaction.timing == Reaction::Timing::Refused ? -1 : reaction.result.value_or(0);
 }
 
 void Platform::Post(Scheduler::Job job, std::chrono::nanoseconds delay)

@@ -48,7 +48,8 @@ public:
     /// Behind ModuleCore::Send(). A request without a sequence is given a fresh one.
     int Submit(ModuleCore& module, Request request, tevo::DRef<ORVEXCBMessage> pAnswer,
                const std::function<void(ORVEXCBMessage&)>& site);
-    /// Logs an operation that sends nothing, and returns 0.
+    /// Logs an operation that sends nothing, and returns 0, or what a script of it says: the result of
+    /// Fail(), or -1 for Refuse().
     int Record(const std::string& operation, Args args);
     /// Runs a job on the platform's thread, without the site's lock.
     void Post(Scheduler::Job job, std::chrono::nanoseconds delay = {});

@@ -120,7 +120,8 @@ public:
 
     virtual ~Control() = default;
 
-    /// For the next nTimes requests of this operation, after those scripted before.
+    /// For the next nTimes requests of this operation, after those scripted before. An operation that sends
+    /// nothing, such as the fetch of an audio send function, gives the result of Fail(), or -1 for Refuse().
     virtual void Script(const std::string& operation, Reaction reaction, int nTimes = 1) = 0;
     virtual void ClearScripts() = 0;
     /// Decides on every request that has no script. Called on the requesting thread, one call at a time.
