@@ -6,7 +6,8 @@
 /// refuses a repeated login as a wrong password (1000424), a locked user (1000426), an unauthorized login
 /// (1000443) or a locked password (1000446), the library stops repeating it and logs an error; the status
 /// stays offline, and nothing is repeated, not even after a later close, until the application has logged in
-/// itself. Every other failure, and silence, is tried again two seconds later. After a
+/// itself. The refusal of a login of the application's own, even one whose answer came after its call had
+/// given up, stops nothing. Every other failure, and silence, is tried again two seconds later. After a
 /// logout, also that of a locked user, a close is still reported, but nothing is repeated until a login has
 /// succeeded.
 #pragma once

@@ -109,7 +109,7 @@ int CPDLLOrvex::ReLogin()
 {
     const int nSeq = m_pSDKGeneral->Login(m_lastLoginInfo.Get());
     TEVO_LOG_INFO(" ReLogin  m_pSDKGeneral->Login  nSeq = [%d]", nSeq);
-    return Sent(nSeq);
+    return nSeq;
 }
 
 int CPDLLOrvex::Logout(int nTimeout)

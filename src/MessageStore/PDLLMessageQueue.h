@@ -51,6 +51,7 @@ class CGroupData;
 class IStoreOwner
 {
 public:
+    /// Sends the kept login; gives its sequence, negative when it was not sent.
     virtual int ReLogin() = 0;
     virtual int QueryServerList() = 0;
     virtual int Logout(int nTimeout) = 0;
@@ -239,5 +240,5 @@ private:
     tevo::DTimerMgr m_FlowTimer; // runs every timer of the store, until Shutdown()
     PDLLTimerHandler m_flowReportHandler{[this] { ReportTrafficFlow(); }};
     int m_nTimerID = tevo::INVALID_TIMER_ID; // of the traffic-flow report
-    ReLoginTimer m_reLogin{m_FlowTimer, [this] { m_owner.ReLogin(); }};
+    ReLoginTimer m_reLogin{m_FlowTimer, [this] { return m_owner.ReLogin(); }};
 };

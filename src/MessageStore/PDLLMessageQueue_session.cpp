@@ -47,7 +47,7 @@ void CPDLLMessageQueue::OnOrvexCallBack(PDLLCallbackInfo& msg)
 
     if (bLoggedIn)
         OnLoginRegained();
-    else if (bLoginAnswer && RefusesTheUser(msg.m_nRet))
+    else if (bLoginAnswer && RefusesTheUser(msg.m_nRet) && m_reLogin.SentByReLogin(msg.m_nSeq))
         OnLoginRefused(msg.m_nRet);
     else if (bSuccess && msg.m_nCmd == Orvex::ORVEX_CMD_CMS_CLOSE)
         OnLoginClosed();

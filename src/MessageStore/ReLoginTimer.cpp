@@ -2,6 +2,7 @@
 
 #include <tevo/DPrintLog.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -31,6 +32,21 @@ void ReLoginTimer::Suspend()
     ++m_epoch;
     m_bSuspended = true;
     KillReLoginTimer();
+}
+
+void ReLoginTimer::Tick()
+{
+    const std::lock_guard lock(m_mtxSent);
+    const int nSeq = m_reLogin();
+    if (nSeq >= 0)
+        m_sent[m_nSent++ % kSentKept] = nSeq;
+}
+
+bool ReLoginTimer::SentByReLogin(int nSeq)
+{
+    const std::lock_guard lock(m_mtxSent);
+    const auto end = m_sent.begin() + static_cast<std::ptrdiff_t>(std::min(m_nSent, kSentKept));
+    return nSeq >= 0 && std::find(m_sent.begin(), end, nSeq) != end;
 }
 
 bool ReLoginTimer::Refuse()

@@ -4,8 +4,10 @@
 
 #include <tevo/DMutex.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 
 /// Repeats the kept login from the server's close until a login succeeds, unless it is suspended.
 ///
@@ -16,8 +18,9 @@ public:
     /// Counts the suspensions, so that a login cannot undo a logout that was made while it was under way.
     using Epoch = uint64_t;
 
-    ReLoginTimer(tevo::DTimerMgr& timers, std::function<void()> reLogin)
-        : m_timers(timers), m_handler(std::move(reLogin))
+    /// `reLogin` sends the kept login and gives its sequence, negative when it was not sent.
+    ReLoginTimer(tevo::DTimerMgr& timers, std::function<int()> reLogin)
+        : m_timers(timers), m_reLogin(std::move(reLogin)), m_handler([this] { Tick(); })
     {}
 
     /// On the worker, in the order of the platform's messages.
@@ -29,6 +32,9 @@ public:
 
     /// The kept login is no longer to be used: kills the timer, and no close starts it until Resume().
     void Suspend();
+    /// Whether a tick sent the login of this sequence: only the answers to those concern the kept login. A
+    /// login of the application that nobody waits for any more, or not yet, is not one of them.
+    bool SentByReLogin(int nSeq);
     /// The server has refused the kept login: the same, until any login of the application succeeds. False
     /// when the timer was not running.
     bool Refuse();
@@ -37,11 +43,22 @@ public:
     void Resume(Epoch epoch);
 
 private:
+    /// The answers of the last ticks' logins, some two minutes of them, are told apart.
+    static constexpr size_t kSentKept = 64;
+
+    void Tick();
     void StartReLoginTimer();
     void StopReLoginTimer() { m_timers.PauseTimer(m_timerReConnet); }
 
     tevo::DTimerMgr& m_timers;
+    const std::function<int()> m_reLogin;
     PDLLTimerHandler m_handler;
+
+    // Held by a tick while it sends, so that its answer is not looked up before its sequence is kept. Nothing
+    // is called under it but the send.
+    std::mutex m_mtxSent;
+    std::array<int, kSentKept> m_sent{};
+    size_t m_nSent = 0; // how many ticks have sent
 
     tevo::DMutex m_mutex;
     int m_timerReConnet = tevo::INVALID_TIMER_ID;

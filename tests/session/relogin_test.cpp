@@ -148,9 +148,12 @@ TEST_F(ReLogin, StaysOffAfterARefusalUntilTheApplicationLogsInItself)
                                SERVER_RET_CMS_ERR_UNAUTHORIZED, SERVER_RET_CMS_ERR_PASSWORD_LOCKED}) {
         SCOPED_TRACE(nRefusal);
         LoseLogins();
+        const size_t nLogins = Count("Login");
         platform->DropLogin();
-        // As the answer to a re-login comes: nobody waits for it.
+        // The answer to the re-login that the first tick sent, for which nobody waits.
+        const int nReLogin = platform->WaitForRequests("Login", nLogins + 1).back().sequence;
         const auto pRefusal = sim::MakeNotice<Orvex::LoginMsg>(Orvex::ORVEX_CMD_LOGIN);
+        pRefusal->m_sequence = nReLogin;
         pRefusal->m_retVal = nRefusal;
         platform->Notify(Orvex::ORVEX_FUNC_GENERAL, pRefusal);
         EXPECT_FALSE(IsRunning()) << "the re-login that was refused";
@@ -161,6 +164,28 @@ TEST_F(ReLogin, StaysOffAfterARefusalUntilTheApplicationLogsInItself)
         LogIn();
         LoseLogins();
         EXPECT_TRUE(FollowsAClose()) << "after the application's own login";
+        platform->ClearScripts();
+        LogIn();
+    }
+}
+
+// The refusal of a login of the application's own, whose answer nobody waits for because it came too late (or
+// before its wait began), concerns that login, not the kept one: the re-login still follows a close.
+TEST_F(ReLogin, StaysOnAfterTheRefusalOfALoginThatTheApplicationGaveUp)
+{
+    for (const int nRefusal : {SERVER_RET_CMS_ERR_PASSWORD_INVALID, SERVER_RET_CMS_ERR_USER_LOCKED,
+                               SERVER_RET_CMS_ERR_UNAUTHORIZED, SERVER_RET_CMS_ERR_PASSWORD_LOCKED}) {
+        SCOPED_TRACE(nRefusal);
+        Login_Info_t guess = login;
+        CopyText(guess.szPassword, "guess");
+        sim::Reaction refusal = sim::Hold();
+        refusal.result = nRefusal;
+        platform->Script("Login", refusal);
+        ASSERT_EQ(ORVEX_Login(h, &guess, 0), ORVEX_CORE_ERROR_TIMEOUT);
+        platform->ReleaseHeld();
+        platform->Flush();
+        LoseLogins();
+        EXPECT_TRUE(FollowsAClose());
         platform->ClearScripts();
         LogIn();
     }
