@@ -111,7 +111,8 @@ ORVEX_API int32_t ORVEX_GetDeviceInfoFromService(int32_t nPDLLHandle, const char
 /// Fetches the channel ids of a site and keeps them for the calling thread's ORVEX_GetChnlIdBySiteCode.
 /// @param nSiteCode a negative one gives 1009
 /// @param nChnlIdCount written, in spite of its type, once the request is sent, whatever the answer: the
-/// number of ids kept for the site
+/// number of ids kept for the site on the calling thread. Each thread keeps the ids that answered its own
+/// query, so threads that query the same site at once each get their answer.
 ORVEX_API int32_t ORVEX_QueryChnlIdBySiteCode(int32_t nPDLLHandle, int32_t nSiteCode,
                                               const int32_t& nChnlIdCount, int32_t nTimeout);
 

@@ -58,6 +58,7 @@ ORVEX_API int32_t ORVEX_GetUserID(int32_t nPDLLHandle, uint32_t& nUserId);
 ORVEX_API int32_t ORVEX_GetUserLevel(int32_t nPDLLHandle, uint32_t& nUserLevel);
 
 /// Gives the user's record from the last login answer. It does not block, and nTimeout is not used.
+/// @return 0; 1018, with the record untouched, before a login and after a logout, as ORVEX_GetUserID()
 ORVEX_API int32_t ORVEX_GetUserInfo(int32_t nPDLLHandle, ORVEX_UserInfo_t& pstruUserInfo, int32_t nTimeout);
 
 /// Changes the user's password. The automatic re-login uses the new one from then on, provided that the last
@@ -75,6 +76,9 @@ ORVEX_API int32_t ORVEX_GetUserOrgInfoLen(int32_t nPDLLHandle, int32_t* pLen, in
 /// Copies the text that ORVEX_GetUserOrgInfoLen() fetched last on the calling thread. It does not block, and
 /// nTimeout is not used.
 /// @param nLen the buffer's size; the length plus one takes the whole text, and less cuts it
+/// @return 0; 1020, with nothing written, when ORVEX_GetUserOrgInfoLen() never handed a text to this thread.
+/// The text stays for this thread until its next ORVEX_GetUserOrgInfoLen() or its end; other threads'
+/// calls never take it away.
 ORVEX_API int32_t ORVEX_GetUserOrgInfo(int32_t nPDLLHandle, char* szUserOrgInfo, int32_t nLen,
                                        int32_t nTimeout);
 

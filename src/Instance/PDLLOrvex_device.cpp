@@ -215,7 +215,7 @@ int CPDLLOrvex::QueryChnlIdBySiteCode(int nSiteCode, int nTimeout, int& nCount)
     const int nSeq = m_pSDKGeneral->GetChnlIdBySiteCode(nSiteCode);
     const int nRet = Await(nSeq, nTimeout);
     if (nSeq >= 0)
-        nCount = m_pMessageQueue->ReportChnlIdCountBySiteCode(nSiteCode);
+        nCount = m_pMessageQueue->ReportChnlIdCountBySiteCode(nSeq, nSiteCode);
     return nRet;
 }
 

@@ -142,6 +142,9 @@ int CPDLLOrvex::GetUserLevel(uint32_t& nUserLevel)
 
 int CPDLLOrvex::GetUserInfo(ORVEX_UserInfo_t& info)
 {
+    uint32_t nUserId = 0;
+    if (const int nRet = GetUserID(nUserId); nRet != ORVEX_RET_SUCCESS)
+        return nRet;
     info = m_pMessageQueue->GetUserInfoFromZeph();
     return ORVEX_RET_SUCCESS;
 }
@@ -174,7 +177,10 @@ int CPDLLOrvex::GetUserOrgInfoLen(int& nLen, int nTimeout)
 
 int CPDLLOrvex::GetUserOrgInfo(char* szUserOrgInfo, int nLen)
 {
-    CopyText(szUserOrgInfo, nLen, m_pMessageQueue->GetUserOrgInfo());
+    const std::optional<std::string> text = m_pMessageQueue->GetUserOrgInfo();
+    if (!text)
+        return ORVEX_CORE_ERROR_ERROR_LEN;
+    CopyText(szUserOrgInfo, nLen, *text);
     return ORVEX_RET_SUCCESS;
 }
 

@@ -73,14 +73,18 @@ void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg)
 }
 
 // What an answer carries for a caller that has stopped waiting would stay in its store until the instance
-// goes, so the stores leave it out; the body runs as for any answer.
+// goes, so the stores leave it out; the body runs as for any answer. Any other answer is noted, so that the
+// stores' bounds keep it for its caller, also when it has come before the caller began to wait.
 int Dispatch(Context& context, const Orvex::ORVEXCBMessage& msg)
 {
     const CommandTable::Body* pBody = tevo::Immortal<CommandTable>().Find(msg.m_cmd);
     if (!pBody)
         return 0;
-    const bool bLate = msg.m_msgType == Orvex::ORVEX_MSG_RESPONSE && context.store.HasEnded(msg.m_sequence);
-    const LateAnswer late(bLate ? std::optional(msg.m_sequence) : std::nullopt);
+    const bool bAnswer = msg.m_msgType == Orvex::ORVEX_MSG_RESPONSE;
+    const bool bLate = bAnswer && context.store.HasEnded(msg.m_sequence);
+    if (bAnswer && !bLate)
+        context.store.NoteAnswer(msg.m_sequence);
+    const LateAnswer late(context.store, bLate ? std::optional(msg.m_sequence) : std::nullopt);
     return (*pBody)(context, msg);
 }
 

@@ -23,7 +23,7 @@ void OnSiteChannels(Context& context, const Orvex::GetChnlIdBySiteCodeMsg& msg)
 {
     // An empty list says something about the site only when the request succeeded.
     if (msg.m_retVal == ORVEX_RET_SUCCESS || !msg.vecChnlId.empty())
-        context.store.AddChnlIdBySiteCodeInfo(msg.nSiteCode, msg.vecChnlId);
+        context.store.AddChnlIdBySiteCodeInfo(msg.m_sequence, msg.vecChnlId);
     Push(context, WithHeader(PDLL_MSG_CHNL_ID_BY_SITE_CODE, msg));
 }
 

@@ -20,6 +20,12 @@ struct AlarmRecord
     std::string strSwLabel;
     std::string strElecLabel;
     std::string strMessage;
+
+    friend size_t HeldBeyond(const AlarmRecord& record)
+    {
+        return HeldBeyond(record.strDevId) + HeldBeyond(record.strPicUrl) + HeldBeyond(record.strSwLabel) +
+               HeldBeyond(record.strElecLabel) + HeldBeyond(record.strMessage);
+    }
 };
 
 /// Between the records, the platform's and the public ones, that begin with a scheme's summary.
@@ -39,6 +45,8 @@ struct AlarmSchemeFile
 
     AlarmSchemeInfo_t summary{};
     std::optional<std::string> bytes; ///< none when the answer had no file
+
+    friend size_t HeldBeyond(const AlarmSchemeFile& file) { return file.bytes ? HeldBeyond(*file.bytes) : 0; }
 };
 
 /// The answers about alarm schemes, time templates and the history, each under its request's sequence.

@@ -20,27 +20,11 @@ Config_Emap_Addr_Info_t DeviceStore::TakeEmapAddrInfo(int nSeq)
     return m_emapAddrInfo.Take(nSeq).value_or(Config_Emap_Addr_Info_t{});
 }
 
-void DeviceStore::AddChnlIdBySiteCodeInfo(int nSiteCode, std::vector<std::string> ids)
-{
-    // An empty list is kept too, for it replaces the ids that were reported before.
-    m_mapChnlIdInfo.With([&](SiteMap& sites) {
-        if (nSiteCode >= 0)
-            sites[nSiteCode] = std::move(ids);
-    });
-}
-
 // Ids that an earlier report handed to this thread, and that it has not fetched, stay while no answer has
-// come for the site since.
-int DeviceStore::ReportChnlIdCountBySiteCode(int nSiteCode)
+// come to this thread's query of the site since. An empty answer replaces them.
+int DeviceStore::ReportChnlIdCountBySiteCode(int nSeq, int nSiteCode)
 {
-    std::optional<std::vector<std::string>> ids = m_mapChnlIdInfo.With([&](SiteMap& sites) {
-        std::optional<std::vector<std::string>> taken;
-        if (const auto found = sites.find(nSiteCode); found != sites.end()) {
-            taken = std::move(found->second);
-            sites.erase(found);
-        }
-        return taken;
-    });
+    std::optional<std::vector<std::string>> ids = m_chnlIdAnswers.Take(nSeq);
     int nCount = 0;
     m_reportedChnlIds.Change([&](SiteMap& sites) {
         if (ids && ids->empty())

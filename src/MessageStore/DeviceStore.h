@@ -20,12 +20,16 @@ public:
     }
     Config_Emap_Addr_Info_t TakeEmapAddrInfo(int nSeq);
 
-    /// Replaces the ids of a site.
-    void AddChnlIdBySiteCodeInfo(int nSiteCode, std::vector<std::string> ids);
-    /// Hands the ids of a site to the calling thread and gives their number. The application sizes its array
-    /// by it, so another thread's query of the same site cannot change what this thread's next hand-out
+    /// The ids that answered this query of a site.
+    void AddChnlIdBySiteCodeInfo(int nSeq, std::vector<std::string> ids)
+    {
+        m_chnlIdAnswers.Put(nSeq, std::move(ids));
+    }
+    /// Hands the ids that answered this query to the calling thread, as the ids of the site, and gives the
+    /// number of ids that the thread now holds for the site. The application sizes its array by it, so
+    /// another thread's query, of this site or another, cannot change what this thread's next hand-out
     /// writes.
-    int ReportChnlIdCountBySiteCode(int nSiteCode);
+    int ReportChnlIdCountBySiteCode(int nSeq, int nSiteCode);
     /// Hands out the ids that were reported to the calling thread, and forgets them. 1013 when there are
     /// none; 1009, and they stay, for a null array.
     int TakeChnlIdBySiteCodeInfo(int nSiteCode, ChnlIdBySiteCode_Info_t& info);
@@ -36,6 +40,6 @@ private:
     AnswerStore<Device_Info_Ex_t> m_deviceAnswers;
     CurrentValue<Device_Info_Ex_t> m_struDeviceInfoEx;
     AnswerStore<Config_Emap_Addr_Info_t> m_emapAddrInfo;
-    CurrentValue<SiteMap> m_mapChnlIdInfo; // the answers that have not been reported yet
+    AnswerStore<std::vector<std::string>> m_chnlIdAnswers;
     PerThread<SiteMap> m_reportedChnlIds;
 };

@@ -32,6 +32,11 @@ private:
         std::string strDevId;
         std::vector<Single_Disk_Info_t> disks;
         size_t nReported = 0; // the room that the caller's array has
+
+        friend size_t HeldBeyond(const DeviceDisks& device)
+        {
+            return HeldBeyond(device.strDevId) + HeldBeyond(device.disks);
+        }
     };
 
     AnswerStore<DeviceDisks> m_mapDiskInfo;

@@ -20,6 +20,11 @@ public:
     {
         std::string strCameraId;
         std::vector<Point> points;
+
+        friend size_t HeldBeyond(const PresetList& list)
+        {
+            return HeldBeyond(list.strCameraId) + HeldBeyond(list.points);
+        }
     };
     using Presets = PresetList<Ptz_Single_Prepoint_Info_t>;
     using TimePresets = PresetList<Ptz_Single_Time_Prepoint_Info_t>;

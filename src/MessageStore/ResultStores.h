@@ -3,31 +3,109 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 // The shapes in which answers wait for their readers. Each owns its mutex, and calls nothing but the
 // function that it is given while it holds it.
 
-/// The bytes that a kept value holds beyond its own size, as far as the stores count them: those of texts.
+/// The bytes that a kept value holds, as far as the stores count them: its own size, and what its texts,
+/// lists and maps hold beyond it. A record that holds a container declares an overload of
+/// HeldBeyond() beside itself.
 template <class Value>
-size_t BytesHeldBy(const Value&)
+size_t HeldBeyond(const Value&)
 {
     return 0;
 }
-inline size_t BytesHeldBy(const std::string& text)
+inline size_t HeldBeyond(const std::string& text)
 {
     return text.capacity();
 }
+template <class Item>
+size_t HeldBeyond(const std::vector<Item>& items);
+template <class Key, class Item>
+size_t HeldBeyond(const std::map<Key, Item>& items);
+
+template <class Value>
+size_t BytesHeldBy(const Value& value)
+{
+    return sizeof(Value) + HeldBeyond(value);
+}
+template <class Item>
+size_t HeldBeyond(const std::vector<Item>& items)
+{
+    size_t nBytes = (items.capacity() - items.size()) * sizeof(Item);
+    for (const Item& item : items)
+        nBytes += BytesHeldBy(item);
+    return nBytes;
+}
+template <class Key, class Item>
+size_t HeldBeyond(const std::map<Key, Item>& items)
+{
+    constexpr size_t kNodeLinks =
+        4 * sizeof(void*); // a tree node's links and colour, as libstdc++ keeps them
+    size_t nBytes = 0;
+    for (const auto& [key, item] : items)
+        nBytes += kNodeLinks + BytesHeldBy(key) + BytesHeldBy(item);
+    return nBytes;
+}
+
+/// Tells the stores, on the intake's thread, whether the caller of a request waits for its answer: its wait
+/// runs, or it came before the wait began.
+class IWaitState
+{
+public:
+    virtual ~IWaitState() = default;
+    virtual bool IsAwaited(int nSeq) const = 0;
+};
+
+/// Set on the intake's thread while an answer is taken in: whether its caller has already stopped waiting,
+/// in which case no caller will take what it carries and the answer stores do not keep it, and whom to ask
+/// which other callers still wait.
+class LateAnswer
+{
+public:
+    /// nLateSeq is none for an answer that somebody may still take.
+    LateAnswer(const IWaitState& waits, std::optional<int> nLateSeq) : m_previous(Current())
+    {
+        Current() = {&waits, nLateSeq};
+    }
+    ~LateAnswer() { Current() = m_previous; }
+
+    LateAnswer(const LateAnswer&) = delete;
+    LateAnswer& operator=(const LateAnswer&) = delete;
+
+    static bool Is(int nSeq) { return Current().nLateSeq == nSeq; }
+    /// False outside an intake, where nobody can tell.
+    static bool IsWaited(int nSeq) { return Current().pWaits && Current().pWaits->IsAwaited(nSeq); }
+
+private:
+    struct Scope
+    {
+        const IWaitState* pWaits = nullptr;
+        std::optional<int> nLateSeq;
+    };
+    static Scope& Current()
+    {
+        static thread_local Scope t_scope;
+        return t_scope;
+    }
+    const Scope m_previous;
+};
 
 /// Values under a key: mostly a request's sequence, so that each caller finds its own answer.
 ///
 /// An answer whose caller has given up may never be taken, so the store is bounded, by count and by the bytes
-/// of its texts, and drops the values that were put longest ago; the value just put always stays. The
-/// bounds lie far above what simultaneous callers need.
+/// that its values hold (BytesHeldBy), and drops the values that were put longest ago; the value just put
+/// always stays. A store of answers keyed by sequence drops none whose caller still awaits it (IWaitState),
+/// and those at a later put once their wait has ended without them. The bounds lie far above what
+/// simultaneous callers need.
 template <class Key, class Value>
 class KeyedStore
 {
@@ -107,6 +185,12 @@ public:
         m_nBytes = 0;
     }
 
+protected:
+    /// For AnswerStore: its keys are sequences, and an answer whose caller awaits it is never dropped.
+    struct BySequence
+    {};
+    KeyedStore(size_t nLimit, BySequence) : m_nLimit(nLimit), m_bBySequence(true) {}
+
 private:
     struct Entry
     {
@@ -118,8 +202,6 @@ private:
 
     void Insert(const Key& key, Value value)
     {
-        if (m_entries.size() >= m_nLimit)
-            Remove(Key(m_keysByAge.begin()->second));
         const uint64_t nStamp = ++m_nLastStamp;
         const size_t nBytes = BytesHeldBy(value);
         const auto age = m_keysByAge.emplace_hint(m_keysByAge.end(), nStamp, key);
@@ -130,8 +212,30 @@ private:
             throw;
         }
         m_nBytes += nBytes;
-        while (m_nBytes > kByteLimit && m_entries.size() > 1)
-            Remove(Key(m_keysByAge.begin()->second));
+        while (m_entries.size() > m_nLimit || m_nBytes > kByteLimit) {
+            if (!DropOldest(key))
+                break;
+        }
+    }
+
+    // Never the value just put, nor one whose caller waits. False when nothing could be dropped.
+    bool DropOldest(const Key& kept)
+    {
+        for (const auto& [nStamp, key] : m_keysByAge) {
+            if (key == kept || (m_bBySequence && IsWaited(key)))
+                continue;
+            Remove(Key(key));
+            return true;
+        }
+        return false;
+    }
+
+    static bool IsWaited(const Key& key)
+    {
+        if constexpr (std::is_convertible_v<Key, int>)
+            return LateAnswer::IsWaited(static_cast<int>(key));
+        else
+            return false;
     }
 
     std::optional<Value> Remove(const Key& key)
@@ -145,30 +249,12 @@ private:
     }
 
     const size_t m_nLimit;
+    const bool m_bBySequence = false;
     mutable std::mutex m_mutex;
     std::map<Key, Entry> m_entries;
     std::map<uint64_t, Key> m_keysByAge;
     uint64_t m_nLastStamp = 0;
     size_t m_nBytes = 0; // BytesHeldBy() of all values
-};
-
-/// Marks, on the intake's thread, the answer that is being taken in when its caller has already stopped
-/// waiting for it. No caller will take what it carries, so the answer stores do not keep it.
-class LateAnswer
-{
-public:
-    /// None for an answer that somebody may still take.
-    explicit LateAnswer(std::optional<int> nSeq) : m_nPrevious(t_nSeq) { t_nSeq = nSeq; }
-    ~LateAnswer() { t_nSeq = m_nPrevious; }
-
-    LateAnswer(const LateAnswer&) = delete;
-    LateAnswer& operator=(const LateAnswer&) = delete;
-
-    static bool Is(int nSeq) { return t_nSeq == nSeq; }
-
-private:
-    static inline thread_local std::optional<int> t_nSeq;
-    const std::optional<int> m_nPrevious;
 };
 
 /// What the answer to one request carried, until its caller takes it.
@@ -181,7 +267,7 @@ class AnswerStore : public KeyedStore<int, Value>
     using Base = KeyedStore<int, Value>;
 
 public:
-    using Base::Base;
+    explicit AnswerStore(size_t nLimit = Base::kDefaultLimit) : Base(nLimit, typename Base::BySequence()) {}
 
     void Put(int nSeq, Value value)
     {
@@ -199,23 +285,60 @@ inline uint64_t ThisThreadNumber()
     return t_nThread;
 }
 
-/// What a length or count call handed to the thread that called it, for that thread's data call. Each
-/// thread has one entry, which its next length call replaces; the threads that asked longest ago lose
-/// theirs when too many threads have one.
+/// The values that threads hold in one PerThread, as its thread's exit finds them.
+class ThreadValues
+{
+public:
+    virtual ~ThreadValues() = default;
+    virtual void Forget(uint64_t nThread) = 0;
+};
+
+/// Forgets, when the calling thread ends, what it holds in each PerThread that is still there.
+void ForgetAtThreadExit(std::weak_ptr<ThreadValues> pValues);
+
+/// What a length or count call handed to the thread that called it, for that thread's data call.
+///
+/// Each thread has one entry, which only that thread replaces or takes; it goes when the thread ends or the
+/// store does, and the traffic of other threads never drops it. Its size is what the length call reported,
+/// so it needs no bound of its own.
 template <class Value>
 class PerThread
 {
 public:
-    static constexpr size_t kMaxThreads = 64;
+    PerThread() = default;
+    PerThread(const PerThread&) = delete;
+    PerThread& operator=(const PerThread&) = delete;
 
-    void Set(Value value) { m_entries.Put(ThisThreadNumber(), std::move(value)); }
-    std::optional<Value> Take() { return m_entries.Take(ThisThreadNumber()); }
+    void Set(Value value)
+    {
+        const uint64_t nThread = ThisThreadNumber();
+        const std::lock_guard lock(m_pValues->mutex);
+        const auto [found, bNew] = m_pValues->values.insert_or_assign(nThread, std::move(value));
+        if (bNew)
+            ForgetAtThreadExit(m_pValues);
+    }
+
+    std::optional<Value> Take()
+    {
+        const std::lock_guard lock(m_pValues->mutex);
+        auto node = m_pValues->values.extract(ThisThreadNumber());
+        if (!node)
+            return std::nullopt;
+        return std::move(node.mapped());
+    }
+
     /// Runs `use` on this thread's value in place. False when it has none.
     template <class User>
     bool With(User use)
     {
-        return m_entries.Modify(ThisThreadNumber(), std::move(use));
+        const std::lock_guard lock(m_pValues->mutex);
+        const auto found = m_pValues->values.find(ThisThreadNumber());
+        if (found == m_pValues->values.end())
+            return false;
+        use(found->second);
+        return true;
     }
+
     /// Runs `change` on this thread's value, which is made first when it has none.
     template <class Changer>
     void Change(Changer change)
@@ -224,10 +347,28 @@ public:
         change(value);
         Set(std::move(value));
     }
-    void Clear() { m_entries.Clear(); }
+
+    void Clear()
+    {
+        const std::lock_guard lock(m_pValues->mutex);
+        m_pValues->values.clear();
+    }
 
 private:
-    KeyedStore<uint64_t, Value> m_entries{kMaxThreads};
+    struct Values final : ThreadValues
+    {
+        void Forget(uint64_t nThread) override
+        {
+            const std::lock_guard lock(mutex);
+            values.erase(nThread);
+        }
+
+        std::mutex mutex;
+        std::map<uint64_t, Value> values; // by ThisThreadNumber()
+    };
+
+    // Shared with the exits of the threads that hold a value, which must not outlive it.
+    const std::shared_ptr<Values> m_pValues = std::make_shared<Values>();
 };
 
 /// One value for the whole instance; a newer one replaces it.

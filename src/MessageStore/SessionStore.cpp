@@ -19,9 +19,9 @@ int SessionStore::TakeUserOrgInfoLength(int nSeq)
     return nLength;
 }
 
-std::string SessionStore::GetUserOrgInfo()
+std::optional<std::string> SessionStore::GetUserOrgInfo()
 {
-    std::string text;
+    std::optional<std::string> text;
     m_handedUserOrgInfos.With([&](const std::string& handed) { text = handed; });
     return text;
 }

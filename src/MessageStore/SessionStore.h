@@ -12,6 +12,11 @@ public:
     {
         std::string strRealm;
         std::string strNonce;
+
+        friend size_t HeldBeyond(const Challenge& challenge)
+        {
+            return HeldBeyond(challenge.strRealm) + HeldBeyond(challenge.strNonce);
+        }
     };
 
     /// 0 means that nobody is logged in.
@@ -31,8 +36,8 @@ public:
     void SetUserOrgInfo(int nSeq, std::string_view text) { m_userOrgInfos.Put(nSeq, std::string(text)); }
     /// Hands the text that came with this answer to the calling thread, and gives its length.
     int TakeUserOrgInfoLength(int nSeq);
-    /// The text that was last handed to the calling thread; it stays.
-    std::string GetUserOrgInfo();
+    /// The text that was last handed to the calling thread; it stays. None when none was.
+    std::optional<std::string> GetUserOrgInfo();
 
     void AddPlatformCurTime(int nSeq, int64_t stCurTime) { m_mapPlatformCurTime.Put(nSeq, stCurTime); }
     /// 0 when the answer carried no time.

@@ -10,7 +10,9 @@ WaitTable::Reservation::~Reservation()
 {
     const Lock lock(m_table.m_mtxVecEvent);
     m_record.m_bBusy = false;
-    m_table.m_endedWaits.Put(m_record.m_nMsgSeq, true);
+    // A caller that its answer woke may still be taking what the answer carried.
+    m_table.m_recentWaits.Set(m_record.m_nMsgSeq,
+                              m_record.m_bAnswered ? WaitMarks::kAnsweredEnded : WaitMarks::kEnded);
     if (m_table.m_vecEvent.size() <= EVENTINOF_COUNT_MAX)
         return;
     if (m_bBeforeRequest)
@@ -36,7 +38,8 @@ WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
     record.m_nMsgSeq = nSeq;
     record.m_bBusy = true;
     record.m_nRet = m_earlyAnswers.Take(nSeq);
-    m_endedWaits.Take(nSeq);
+    record.m_bAnswered = record.m_nRet.has_value();
+    m_recentWaits.Set(nSeq, WaitMarks::kWaiting);
     return {*this, record, bBeforeRequest};
 }
 
@@ -83,11 +86,11 @@ bool WaitTable::SetEventBySeq(int nSeq, int nRet)
     Lock lock(m_mtxVecEvent);
     const std::shared_ptr<EventInfo> pRecord = GetEventInfoBySeq(nSeq);
     if (pRecord && !pRecord->m_nRet) {
+        pRecord->m_bAnswered = true;
         Wake(lock, pRecord, nRet);
-    } else if (!pRecord && nSeq >= 0) {
-        // A tree load is answered twice, and the second answer's success must not hide that the first failed.
-        if (nRet != ORVEX_RET_SUCCESS || !m_earlyAnswers.Get(nSeq))
-            m_earlyAnswers.Put(nSeq, nRet);
+    } else if (!pRecord && nSeq >= 0 && !HasEnded(nSeq)) {
+        // The first answer holds, as the answer stores keep what it carried: a later one changes nothing.
+        m_earlyAnswers.PutFirst(nSeq, nRet);
     }
     return pRecord != nullptr;
 }

@@ -2,7 +2,10 @@
 
 #include "MessageStore/ResultStores.h"
 
+#include <array>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,8 +14,10 @@
 /// Turns the platform's asynchronous answers into blocking calls.
 ///
 /// A wait gives the answer's result, 1011 when that is negative, 1010 when none came in time, and 1035 when
-/// it was cancelled. An answer that is handled before its wait has begun is held for it.
-class WaitTable
+/// it was cancelled. An answer that is handled before its wait has begun is held for it. Under one sequence
+/// the first answer holds, wherever it comes: the answer stores keep what it carried, and its result is the
+/// wait's.
+class WaitTable : public IWaitState
 {
     struct EventInfo;
 
@@ -55,8 +60,21 @@ public:
     bool SetEventBySeq(int nSeq, int nRet);
 
     /// Whether a wait for this sequence has ended and none has begun since: nobody will take what a later
-    /// answer carries. The latest sequences are remembered, far more than can be waited for at once.
-    bool HasEnded(int nSeq) const { return m_endedWaits.Get(nSeq).has_value(); }
+    /// answer carries. The latest sequences are remembered, far more than can be waited for at once. Any
+    /// thread, without the mutex.
+    bool HasEnded(int nSeq) const
+    {
+        return m_recentWaits.Is(nSeq, WaitMarks::kEnded) || m_recentWaits.Is(nSeq, WaitMarks::kAnsweredEnded);
+    }
+    /// Notes, on the intake's thread, that an answer has come for a sequence whose wait has not ended.
+    void NoteAnswer(int nSeq) { m_recentWaits.MarkAnswered(nSeq); }
+    /// Whether the caller of this sequence may still take what its answer carried: its wait runs, or the
+    /// answer came before the wait began, or it woke the wait, whose caller may not have taken it yet. Any
+    /// thread, without the mutex.
+    bool IsAwaited(int nSeq) const override
+    {
+        return !m_recentWaits.Is(nSeq, WaitMarks::kEnded) && m_recentWaits.Knows(nSeq);
+    }
 
     /// For the log: whether a wait for this sequence has ended and left its record in the pool.
     bool HasFreeEventInfo(int nSeq);
@@ -72,6 +90,7 @@ private:
         int m_nMsgSeq = 0;
         bool m_bBusy = false;
         std::optional<int> m_nRet; // the first result holds: a second answer does not change it
+        bool m_bAnswered = false;  // m_nRet is an answer's, not a cancellation's
     };
     using Lock = std::unique_lock<std::mutex>;
 
@@ -83,9 +102,61 @@ private:
     void DelEventInfo(const EventInfo& record);
     static void Wake(Lock& lock, const std::shared_ptr<EventInfo>& pRecord, int nRet);
 
+    /// What became of the waits for the latest sequences: one slot per sequence modulo its size, so a mark
+    /// costs no allocation and no lock, and a sequence is forgotten only once a later one takes its slot.
+    class WaitMarks
+    {
+    public:
+        enum Mark : uint64_t
+        {
+            kWaiting = 1,
+            kEnded = 2,         ///< by a time-out or a cancellation: nobody takes its answer
+            kAnswered = 3,      ///< before its wait began
+            kAnsweredEnded = 4, ///< by its answer
+        };
+
+        void Set(int nSeq, Mark mark)
+        {
+            if (nSeq >= 0)
+                Slot(nSeq).store(Packed(nSeq, mark), std::memory_order_release);
+        }
+        /// Leaves a running or ended wait's mark as it is.
+        void MarkAnswered(int nSeq)
+        {
+            if (nSeq < 0)
+                return;
+            uint64_t nOld = Slot(nSeq).load(std::memory_order_acquire);
+            while (!Holds(nOld, nSeq) && !Slot(nSeq).compare_exchange_weak(nOld, Packed(nSeq, kAnswered),
+                                                                           std::memory_order_acq_rel)) {
+            }
+        }
+        /// Whether the slot holds a mark of this sequence.
+        bool Knows(int nSeq) const
+        {
+            return nSeq >= 0 && Holds(Slot(nSeq).load(std::memory_order_acquire), nSeq);
+        }
+        bool Is(int nSeq, Mark mark) const
+        {
+            return nSeq >= 0 && Slot(nSeq).load(std::memory_order_acquire) == Packed(nSeq, mark);
+        }
+
+    private:
+        static constexpr size_t kSlots = 4096; // a power of two
+        static constexpr int kMarkBits = 3;
+        static bool Holds(uint64_t nSlot, int nSeq)
+        {
+            return nSlot != 0 && nSlot >> kMarkBits == uint32_t(nSeq);
+        }
+        static uint64_t Packed(int nSeq, Mark mark) { return uint64_t(uint32_t(nSeq)) << kMarkBits | mark; }
+        std::atomic<uint64_t>& Slot(int nSeq) { return m_slots[size_t(nSeq) & (kSlots - 1)]; }
+        const std::atomic<uint64_t>& Slot(int nSeq) const { return m_slots[size_t(nSeq) & (kSlots - 1)]; }
+
+        std::array<std::atomic<uint64_t>, kSlots> m_slots{}; // 0: no mark
+    };
+
     std::mutex m_mtxVecEvent;
     std::vector<std::shared_ptr<EventInfo>> m_vecEvent;
     bool m_bCancelledAll = false;
     KeyedStore<int, int> m_earlyAnswers{kMaxEarlyAnswers};
-    KeyedStore<int, bool> m_endedWaits{kMaxEarlyAnswers};
+    WaitMarks m_recentWaits;
 };

@@ -1,29 +1,9 @@
 #include "UserFileTest.h"
+#include "support/Heap.h"
 
 #include <Calyx/ExtraMessages.h>
 
-#include <malloc.h>
-
 namespace {
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define HEAP_FIGURES_ARE_THE_SANITIZERS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define HEAP_FIGURES_ARE_THE_SANITIZERS 1
-#endif
-
-/// The bytes that the program has allocated and not freed; none where a sanitizer allocates instead.
-std::optional<size_t> HeapInUse()
-{
-#ifdef HEAP_FIGURES_ARE_THE_SANITIZERS
-    return std::nullopt;
-#else
-    return mallinfo2().uordblks;
-#endif
-}
 
 class Favorites : public UserFileTest
 {
