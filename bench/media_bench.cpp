@@ -32,6 +32,7 @@ MediaFeed Open(const bench::Client& client, Viewer& viewer)
 {
     Orvex::sim::MuteCameras(*client.platform);
     Get_RealStream_Info_t info{};
+    tevo::CopyText(info.szCameraId, "1000001$1$0$0"); // the simulated site's first camera
     int32_t nSeq = -1;
     Require(ORVEX_GetRealStream(client.h, nSeq, &info, OnMedia, &viewer, bench::kTimeoutMs) == 0, "open");
     return Orvex::sim::FeedOf(*client.platform, nSeq);
