@@ -103,15 +103,10 @@ TEST_F(ExtraAnswer, EachOfTwoCallersGetsItsOwn)
         {"GeneralJsonTransport",
          [&](char* out) { return ORVEX_GetCameraIDbyStopSectionandWay(h, "", "", out, t); }},
     };
-    const auto holdWorker = [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; };
 
     for (const auto& row : calls) {
         SCOPED_TRACE(row.first);
-        auto& gate = Keep<Gate>();
-        ORVEX_SetBusScheduleChangeCallback(h, holdWorker, &gate);
-        platform->Notify(ORVEX_FUNC_EXTRA_M,
-                         sim::MakeNotice<NotifyScheduleChangeMsg>(ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
-        gate.WaitUntilReached();
+        Gate& gate = HoldWorker();
 
         const auto start = [&](const char* szMark) {
             const size_t nSent = Count(row.first);
@@ -173,12 +168,7 @@ TEST_F(ExtraAnswer, RecordTimeIsWrittenOnceTheRequestIsSent)
 // Both answers are in before the worker wakes the caller.
 TEST_F(ExtraAnswer, TheFirstOfTwoRecordAnswersGivesBothResultAndTime)
 {
-    auto& gate = Keep<Gate>();
-    ORVEX_SetBusScheduleChangeCallback(
-        h, [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; }, &gate);
-    platform->Notify(ORVEX_FUNC_EXTRA_M,
-                     sim::MakeNotice<NotifyScheduleChangeMsg>(ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
-    gate.WaitUntilReached();
+    Gate& gate = HoldWorker();
 
     platform->Script("StartRecord", sim::StaySilent());
     auto call = InBackground([this] {

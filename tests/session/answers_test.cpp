@@ -537,12 +537,7 @@ TEST_P(GivenUpTest, AnswersThatComeLateAreNotKept)
 // are bounded by the bytes of all that they hold: records and lists as well as texts.
 TEST_P(GivenUpTest, AnswersThatNobodyTookAreBoundedInBytes)
 {
-    auto& gate = Keep<Gate>();
-    ORVEX_SetBusScheduleChangeCallback(
-        h, [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; }, &gate);
-    platform->Notify(Orvex::ORVEX_FUNC_EXTRA_M, sim::MakeNotice<Orvex::NotifyScheduleChangeMsg>(
-                                                    Orvex::ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
-    gate.WaitUntilReached();
+    Gate& gate = HoldWorker();
     GiveUp(GetParam().answer());
     platform->Flush();
     gate.Open();

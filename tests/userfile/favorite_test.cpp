@@ -1,8 +1,6 @@
 #include "UserFileTest.h"
 #include "support/Heap.h"
 
-#include <Calyx/ExtraMessages.h>
-
 namespace {
 
 class Favorites : public UserFileTest
@@ -147,12 +145,7 @@ TEST_F(FavoritesGivenUp, AnswersThatComeLateAreNotKept)
 // These answers come in time, but the worker that would wake their callers is held meanwhile.
 TEST_F(FavoritesGivenUp, AnswersThatNobodyTookAreBoundedInBytes)
 {
-    auto& gate = Keep<Gate>();
-    ORVEX_SetBusScheduleChangeCallback(
-        h, [](int32_t, int, void* pGate) { return static_cast<Gate*>(pGate)->Pass(), 0; }, &gate);
-    platform->Notify(Orvex::ORVEX_FUNC_EXTRA_M, sim::MakeNotice<Orvex::NotifyScheduleChangeMsg>(
-                                                    Orvex::ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
-    gate.WaitUntilReached();
+    Gate& gate = HoldWorker();
     GiveUp();
     platform->Flush();
     gate.Open();
