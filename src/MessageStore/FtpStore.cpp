@@ -43,7 +43,8 @@ void FtpStore::AnnounceFtpServers(ProbeQueue& probes, Orvex::FtpServer_ModuleTyp
         const std::lock_guard lock(m_mtxFtpInfo);
         ++m_nFtpAnnouncements;
     }
-    const bool bQueued = probes.Push([=](tevo::DTcpProbe& probe) {
+    const bool bQueued = probes.Push([this, type, urlList = std::move(urlList), user = std::move(user),
+                                      pwd = std::move(pwd)](tevo::DTcpProbe& probe) {
         UpdateFtpInfo(type, urlList, user, pwd, probe);
         EndFtpAnnouncement();
     });
