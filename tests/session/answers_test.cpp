@@ -490,7 +490,7 @@ protected:
         EXPECT_NE(GetParam().call(h, 0), ORVEX_CORE_ERROR_SYNCFUN_ERROR); // the code paths are warm
         platform->Flush();
         Sync();
-        m_nHeapBefore = HeapInUse();
+        m_heap.emplace();
     }
 
     /// 300 calls that time out, on ten threads; each of their answers as `reaction` makes it.
@@ -513,14 +513,10 @@ protected:
     {
         platform->Flush();
         Sync();
-        if (m_nHeapBefore) {
-            const size_t nHeapAfter = *HeapInUse();
-            RecordProperty("HeapGrowth", std::to_string(nHeapAfter - std::min(nHeapAfter, *m_nHeapBefore)));
-            EXPECT_LE(nHeapAfter, *m_nHeapBefore + nBound);
-        }
+        m_heap->ExpectAtMost(nBound);
     }
 
-    std::optional<size_t> m_nHeapBefore;
+    std::optional<HeapGrowth> m_heap; // from the end of SetUp()
 };
 
 // An answer that comes after its caller has given up is taken by nobody, whatever its store is keyed by.

@@ -98,7 +98,7 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(Save(std::string(kFileSize, 'f')), 0);
-        m_nHeapBefore = HeapInUse();
+        m_heap.emplace();
     }
 
     /// 300 calls that time out, on ten threads.
@@ -122,15 +122,11 @@ protected:
     {
         platform->Flush();
         Sync();
-        if (m_nHeapBefore) {
-            const size_t nHeapAfter = *HeapInUse();
-            RecordProperty("HeapGrowth", std::to_string(nHeapAfter - std::min(nHeapAfter, *m_nHeapBefore)));
-            EXPECT_LE(nHeapAfter, *m_nHeapBefore + nBound);
-        }
+        m_heap->ExpectAtMost(nBound);
         EXPECT_EQ(Fetch(*this).size(), kFileSize + 1);
     }
 
-    std::optional<size_t> m_nHeapBefore;
+    std::optional<HeapGrowth> m_heap; // from the end of SetUp()
 };
 
 // An answer that comes after its caller has given up is taken by nobody, so it must not stay.
