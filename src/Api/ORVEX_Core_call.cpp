@@ -121,10 +121,10 @@ int32_t ORVEX_SendRejectVtCall(int32_t nPDLLHandle, const char* szUserId, int nC
 }
 
 int32_t ORVEX_SendCancelVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
-                               uint32_t videoSessionId, int callId, int dlgId, int32_t)
+                               uint32_t videoSessionId, int callId, int dlgId, int32_t nTimeout)
 {
     return WithInstance(nPDLLHandle, szUserId, [&](CPDLLOrvex& sdk) {
-        return sdk.SendCancelVtCall(szUserId, audioSessionId, videoSessionId, callId, dlgId);
+        return sdk.SendCancelVtCall(szUserId, audioSessionId, videoSessionId, callId, dlgId, nTimeout);
     });
 }
 

@@ -3,6 +3,8 @@
 #include "media/MediaTest.h"
 #include "talk/Voice.h"
 
+#include <thread>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -37,6 +39,8 @@ struct Held
     std::atomic<bool> bReturned{false};
 };
 
+constexpr int kShortMs = 200;
+
 class SecondClose : public MediaTest
 {
 protected:
@@ -46,8 +50,8 @@ protected:
         std::function<int(Held&)> open; ///< gives the key that the closes take
         std::function<void(int nKey)> feed;
         const char* szFirstStop; ///< the request of the first close
-        std::function<int(int nKey)> first;
-        std::function<int(int nKey)> second;
+        std::function<int(int nKey, int nTimeout)> first;
+        std::function<int(int nKey, int nTimeout)> second;
         int nNothingOpen = ORVEX_CORE_ERROR_INVALID_SEQ;
         bool bHoldsInCallback = true; ///< whether a callback's own first close can be held at the platform
     };
@@ -59,7 +63,7 @@ protected:
     {
         Held& held = Keep<Held>();
         auto& results = Keep<Inbox<int>>();
-        held.inside = [&](int nKey) { results.Push(member.first(nKey)); };
+        held.inside = [&](int nKey) { results.Push(member.first(nKey, kPatience)); };
         platform->Script(member.szFirstStop, sim::Hold());
         const size_t nStops = Count(member.szFirstStop);
         const int nKey = member.open(held);
@@ -67,7 +71,7 @@ protected:
         platform->WaitForRequests(member.szFirstStop, nStops + 1);
 
         auto closing = InBackground([&] {
-            const int nRet = member.second(nKey);
+            const int nRet = member.second(nKey, kPatience);
             return std::pair(nRet, held.bReturned.load());
         });
         EXPECT_EQ(closing.wait_for(100ms), std::future_status::timeout);
@@ -86,17 +90,92 @@ protected:
         const int nKey = member.open(held);
         auto feeding = InBackground([&] { member.feed(nKey); });
         gate.WaitUntilReached();
-        auto first = InBackground([&] { return member.first(nKey); });
+        auto first = InBackground([&] { return member.first(nKey, kPatience); });
         platform->WaitForRequests(member.szFirstStop, nStops + 1);
 
         auto closing = InBackground([&] {
-            const int nRet = member.second(nKey);
+            const int nRet = member.second(nKey, kPatience);
             return std::pair(nRet, held.bReturned.load());
         });
         EXPECT_EQ(closing.wait_for(100ms), std::future_status::timeout);
         gate.Open();
         EXPECT_EQ(first.get(), 0);
         EXPECT_EQ(closing.get(), std::pair(member.nNothingOpen, true));
+    }
+
+    /// The first close is made by another thread while the callback runs, and the second by the callback of
+    /// another stream. Nothing waits for that callback, so the second close waits like any other.
+    void FromAnotherStreamsCallback(const Member& member)
+    {
+        Held& held = Keep<Held>();
+        Gate& gate = Keep<Gate>();
+        held.inside = [&](int) { gate.Pass(); };
+        const size_t nStops = Count(member.szFirstStop);
+        const int nKey = member.open(held);
+        auto feeding = InBackground([&] { member.feed(nKey); });
+        gate.WaitUntilReached();
+        auto first = InBackground([&] { return member.first(nKey, kPatience); });
+        platform->WaitForRequests(member.szFirstStop, nStops + 1);
+
+        auto& seconds = Keep<Inbox<std::pair<int, bool>>>();
+        auto& other = Keep<Viewer>();
+        other.once = [&](int) { seconds.Push({member.second(nKey, kPatience), held.bReturned.load()}); };
+        auto otherFeeding = InBackground([this, feed = Feed(MediaTest::OpenLive(other))] { feed.Send("b"); });
+        std::this_thread::sleep_for(100ms);
+        EXPECT_THAT(seconds.Items(), testing::IsEmpty());
+        gate.Open();
+        EXPECT_EQ(first.get(), 0);
+        EXPECT_THAT(seconds.Wait(), testing::ElementsAre(std::pair(member.nNothingOpen, true)));
+    }
+
+    /// The callback's own close runs into its time-out, and the callback goes on. A second close from another
+    /// thread, which has waited for the first, must not return before the callback.
+    void FromItsOwnCallbackTimingOut(const Member& member)
+    {
+        Held& held = Keep<Held>();
+        Gate& gate = Keep<Gate>();
+        auto& results = Keep<Inbox<int>>();
+        held.inside = [&](int nKey) {
+            results.Push(member.first(nKey, kShortMs));
+            gate.Pass();
+        };
+        // The first reaches the platform, but its answer does not: the platform then knows nothing of the
+        // second.
+        platform->Script(member.szFirstStop, sim::StaySilent());
+        platform->Script(member.szFirstStop, sim::Fail(ORVEX_RET_UNKNOWN_SESSION));
+        const size_t nStops = Count(member.szFirstStop);
+        const int nKey = member.open(held);
+        auto feeding = InBackground([&] { member.feed(nKey); });
+        platform->WaitForRequests(member.szFirstStop, nStops + 1);
+
+        auto closing = InBackground([&] {
+            const int nRet = member.second(nKey, kPatience);
+            return std::pair(nRet, held.bReturned.load());
+        });
+        EXPECT_THAT(results.Wait(), testing::ElementsAre(ORVEX_CORE_ERROR_TIMEOUT));
+        gate.WaitUntilReached();
+        EXPECT_EQ(closing.wait_for(100ms), std::future_status::timeout);
+        gate.Open();
+        EXPECT_TRUE(closing.get().second);
+        platform->ClearScripts();
+    }
+
+    /// The first close is held at the platform: the second waits for it no longer than its own time-out,
+    /// sends nothing, and leaves the stream to the first.
+    void SecondWithAShortTimeout(const Member& member)
+    {
+        platform->Script(member.szFirstStop, sim::Hold());
+        const size_t nStops = Count(member.szFirstStop);
+        const int nKey = member.open(Keep<Held>());
+        auto first = InBackground([&] { return member.first(nKey, kPatience); });
+        platform->WaitForRequests(member.szFirstStop, nStops + 1);
+
+        const auto begun = std::chrono::steady_clock::now();
+        EXPECT_EQ(member.second(nKey, kShortMs), ORVEX_CORE_ERROR_TIMEOUT);
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::milliseconds(kShortMs) + 1500ms);
+        EXPECT_EQ(Count(member.szFirstStop), nStops + 1);
+        platform->ReleaseHeld();
+        EXPECT_EQ(first.get(), 0);
     }
 
     int OpenLive(Held& held, std::optional<orvex_stream_convertor_type_e> scType = {})
@@ -184,24 +263,34 @@ std::vector<SecondClose::Member> SecondClose::Members()
     const auto openLive = [this](Held& held) { return OpenLive(held); };
     const auto feed = [this](int nSeq) { FeedBlocks(nSeq); };
     const auto bySeq = [this](int32_t (*close)(int32_t, int32_t, int32_t)) {
-        return [this, close](int nSeq) { return close(h, nSeq, kPatience); };
+        return [this, close](int nSeq, int nTimeout) { return close(h, nSeq, nTimeout); };
     };
     const auto byCamera = [this](int32_t (*close)(int32_t, const char*, int32_t)) {
-        return [this, close](int) { return close(h, kCamera, kPatience); };
+        return [this, close](int, int nTimeout) { return close(h, kCamera, nTimeout); };
     };
     const auto play = [this](Held& held) { return Play(held); };
     const auto talk = [this](Held& held) { return Talk(held); };
     const auto talkVoice = [this](int nSeq) { Voice(ORVEX_FUNC_TALK, nSeq); };
     const auto intercom = [this](Held& held) { return Intercom(held); };
     const auto callVoice = [this](int nSession) { Voice(ORVEX_FUNC_CALL, nSession); };
-    const auto stopVt = [this](int) { return ORVEX_StopVtCall(h, "8001", nAudio, nVideo, 1, 2, kPatience); };
-    const auto byeVt = [this](int) { return ORVEX_ByeVtCall(h, "8001", nAudio, nVideo, 3, kPatience); };
-    const auto cancelVt = [this](int) { return ORVEX_SendCancelVtCall(h, "8001", nAudio, nVideo, 1, 2, 0); };
+    const auto stopVt = [this](int, int nTimeout) {
+        return ORVEX_StopVtCall(h, "8001", nAudio, nVideo, 1, 2, nTimeout);
+    };
+    const auto byeVt = [this](int, int nTimeout) {
+        return ORVEX_ByeVtCall(h, "8001", nAudio, nVideo, 3, nTimeout);
+    };
+    const auto cancelVt = [this](int, int nTimeout) {
+        return ORVEX_SendCancelVtCall(h, "8001", nAudio, nVideo, 1, 2, nTimeout);
+    };
     const auto group = [this](Held& held) { return GroupCall(held); };
-    const auto stopCall = [this](int nCall) { return ORVEX_StopCall(h, nCall, "guards", kPatience); };
-    const auto byeCall = [this](int nCall) { return ORVEX_ByeCall(h, nCall, "guards", 1, kPatience); };
-    const auto closeBroadcast = [this](int nSeq) {
-        return ORVEX_CloseBroadcastStream(h, "{}", nSeq, kPatience);
+    const auto stopCall = [this](int nCall, int nTimeout) {
+        return ORVEX_StopCall(h, nCall, "guards", nTimeout);
+    };
+    const auto byeCall = [this](int nCall, int nTimeout) {
+        return ORVEX_ByeCall(h, nCall, "guards", 1, nTimeout);
+    };
+    const auto closeBroadcast = [this](int nSeq, int nTimeout) {
+        return ORVEX_CloseBroadcastStream(h, "{}", nSeq, nTimeout);
     };
 
     return {
@@ -247,6 +336,34 @@ TEST_F(SecondClose, WaitsForTheCloseUnderWayAndForTheCallbackAndThenFindsNothing
         }
         SCOPED_TRACE(std::string(member.szName) + ", first closed by another thread");
         FromAnotherThread(member);
+    }
+}
+
+TEST_F(SecondClose, FromInsideAnotherStreamsCallbackWaitsAsWell)
+{
+    for (const Member& member : Members()) {
+        SCOPED_TRACE(member.szName);
+        FromAnotherStreamsCallback(member);
+    }
+}
+
+TEST_F(SecondClose, WaitsForTheCallbackWhoseOwnCloseTimedOut)
+{
+    for (const Member& member : Members()) {
+        if (member.bHoldsInCallback) {
+            SCOPED_TRACE(member.szName);
+            FromItsOwnCallbackTimingOut(member);
+        }
+    }
+}
+
+TEST_F(SecondClose, WaitsForTheFirstNoLongerThanItsOwnTimeout)
+{
+    for (const Member& member : Members()) {
+        if (member.bHoldsInCallback) {
+            SCOPED_TRACE(member.szName);
+            SecondWithAShortTimeout(member);
+        }
     }
 }
 
