@@ -3,6 +3,7 @@
 #include "Common/Cancellation.h"
 #include "Common/ClosesUnderWay.h"
 #include "Instance/AsyncRunner.h"
+#include "Instance/PictureMonitors.h"
 #include "Instance/TalkMedia.h"
 #include "Intake/Intake.h"
 #include "MessageStore/PDLLMessageQueue.h"
@@ -704,6 +705,8 @@ private:
     ClosesUnderWay<int> m_callStops;
     AudioSender m_sdkAudio;  // the Talk module's
     AudioSender m_callAudio; // the Call module's
+
+    PictureMonitors m_picMonitors;
 
     // Play authorization
     int CheckAuth(const char* szIP, int nPort, const std::function<int(CQZCheckAuth&)>& ask, bool& bSuccess,
