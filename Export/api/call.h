@@ -9,6 +9,9 @@
 /// ORVEX_CORE_ERROR_TIMEOUT when its own `nTimeout` has run out first (at once where the wait could never
 /// end, as talk.h says; every group call's callback counts as the call's own).
 ///
+/// Once a stop, bye or cancel has returned, the user pointer of its call's callback may be freed, with the
+/// same exceptions as for talks (talk.h), also when ORVEX_Destroy() runs at the same time.
+///
 /// All group calls of an instance share one media callback, the one given last by a start that has neither
 /// failed nor been followed by a stop or bye of its call. When that call is stopped, the callback given
 /// before it takes over again, or none; so once the stop has returned its callback is neither running nor

@@ -8,7 +8,10 @@
 ///
 /// Once a close has returned 0 no callback of that stream begins, and none is still running, with two
 /// exceptions that could never end otherwise: the callback that closes its own stream, and one of two
-/// callbacks that close each other's. So do not hold a lock around a close that the callback takes.
+/// callbacks that close each other's. So do not hold a lock around a close that the callback takes. The same
+/// holds after 1017, 16, 1032 and a 1011 for a request that could not be sent, and after 1008 or 1035 that
+/// ORVEX_Destroy() gave while it ran at the same time: such a close returns only once the destroy has
+/// returned. After 1010 or another failure the stream is still open.
 ///
 /// Besides the codes named, each function returns 0, 1008 for an unknown handle, 1009 for a null record,
 /// 1010 when no answer comes in `nTimeout` milliseconds, 1011 when the request cannot be sent, or the

@@ -5,7 +5,10 @@
 /// buffer. Each session's media callback runs one call at a time, and sessions do not wait for each other: a
 /// start or stop waits only for a running callback of its own session. A callback may itself start and stop.
 /// Once a stop has returned, whatever its result, no callback of that session begins, and none is running
-/// unless it made the stop or is waiting for the thread that did. A stop that finds another stop of the same
+/// unless it made the stop or is waiting for the thread that did; but for the ORVEX_CORE_ERROR_TIMEOUT of a
+/// stop that found another one under way, below. A stop that gives ORVEX_CORE_ERROR_INVALID_HANDLE or
+/// ORVEX_CORE_ERROR_CANCELED because ORVEX_Destroy() runs at the same time returns only once the destroy has
+/// returned. A stop that finds another stop of the same
 /// session under way sends nothing: it waits for that one and for the running callback, and gives
 /// ORVEX_CORE_ERROR_INVALID_SEQ. It waits no longer than its own `nTimeout`, and then gives
 /// ORVEX_CORE_ERROR_TIMEOUT, the session being still the other stop's. It gives ORVEX_CORE_ERROR_INVALID_SEQ
