@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 /// The application's picture monitors. Each calls its callback under a lock of its own, so that once its
 /// start has failed or its stop has returned the callback is neither running nor called again, but for one
@@ -39,6 +40,9 @@ public:
             m_bEnded = true;
         }
 
+        /// Returns when no callback runs, but for one that waits for this thread.
+        void WaitForCallback() { const CallbackLock::Guard guard(m_lock); }
+
         bool IsSession(int nSession) const { return m_nSession == nSession; }
 
     private:
@@ -58,26 +62,39 @@ public:
     }
 
     /// Takes out the monitor that the platform knows under this session, or that a start with this sequence
-    /// made, and ends it. Nothing when there is none.
+    /// made, and ends it. When another stop has taken it, waits for its running callback all the same.
     void End(int nSession)
     {
+        const auto isIt = [nSession](int nSeq, const Ptr& pMonitor) {
+            return nSeq == nSession || (pMonitor && pMonitor->IsSession(nSession));
+        };
         Ptr pMonitor;
+        std::vector<Ptr> ended;
         {
             const std::lock_guard lock(m_mutex);
-            auto found = m_monitors.find(nSession);
-            if (found == m_monitors.end())
-                found = std::find_if(m_monitors.begin(), m_monitors.end(), [nSession](const auto& entry) {
-                    return entry.second->IsSession(nSession);
-                });
-            if (found == m_monitors.end())
-                return;
-            pMonitor = std::move(found->second);
-            m_monitors.erase(found);
+            for (auto entry = m_ended.begin(); entry != m_ended.end();)
+                entry = entry->second.expired() ? m_ended.erase(entry) : std::next(entry);
+            const auto found = std::find_if(m_monitors.begin(), m_monitors.end(), [&](const auto& entry) {
+                return isIt(entry.first, entry.second);
+            });
+            if (found != m_monitors.end()) {
+                pMonitor = std::move(found->second);
+                m_ended.emplace(found->first, pMonitor);
+                m_monitors.erase(found);
+            }
+            for (const auto& [nSeq, pWeak] : m_ended) {
+                if (Ptr pEnded = pWeak.lock(); pEnded && pEnded != pMonitor && isIt(nSeq, pEnded))
+                    ended.push_back(std::move(pEnded));
+            }
         }
-        pMonitor->End();
+        if (pMonitor)
+            pMonitor->End();
+        for (const Ptr& pEnded : ended)
+            pEnded->WaitForCallback();
     }
 
 private:
     std::mutex m_mutex; // held to look up and change the map only
     std::map<int, Ptr> m_monitors;
+    std::multimap<int, std::weak_ptr<Monitor>> m_ended; // alive while the platform holds its callback
 };
