@@ -152,6 +152,7 @@ protected:
         const auto [nRet, bReturned] = closing.get();
         EXPECT_TRUE(bReturned) << nRet;
         EXPECT_EQ(destroying.get(), 0);
+        feeding.wait(); // before its platform goes
         Renew();
     }
 
