@@ -7,14 +7,18 @@
 #include "../define/bay_alarm.h"
 
 /// Starts sending a checkpoint camera's pictures to `funCB`, and waits ten seconds at most for the answer.
-/// @param pCBParam Must stay valid until the monitor is stopped or the instance destroyed, also after a
-/// time-out: the monitor may have started all the same.
+/// Each monitor's callback runs one call at a time, and waits for no other monitor's.
+/// @param pCBParam Must stay valid until the monitor is stopped, its start has failed or the instance is
+/// destroyed. A start that fails, by its time-out too, has forgotten `funCB` when it returns: the callback is
+/// not running and is not called again, even when the platform's answer comes late.
 /// @param iSessionId Not used: the callback is told the session.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StartPicMonitor(int32_t nPDLLHandle, const char* cameraId, fPicDataCallback funCB,
                                         void* pCBParam, orvex_bay_monitor_e eBayType, int32_t iSessionId);
 
-/// Ends a picture monitor, and waits ten seconds at most for the answer.
+/// Ends a picture monitor, and waits ten seconds at most for the answer. Once it has returned, whatever its
+/// result, the monitor's callback is not running and is not called again, unless it made the stop itself or
+/// is waiting for the thread that did.
 /// @return 0, or the platform's result.
 ORVEX_API int32_t ORVEX_StopPicMonitor(int32_t nPDLLHandle, int32_t sessionId);
 

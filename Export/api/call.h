@@ -5,11 +5,17 @@
 /// of ORVEX_GetAudioSendFunCallBack(). Media callbacks behave as talk.h describes; the stop, bye and cancel
 /// functions each count as a stop, of a group call by its sequence and of an intercom call by both its
 /// session ids: one that finds another under way for the same call sends nothing and gives
-/// ORVEX_CORE_ERROR_INVALID_SEQ, once that one and the running callback have returned (inside a callback of
-/// the library at once).
+/// ORVEX_CORE_ERROR_INVALID_SEQ, once that one and the running callback have returned, or
+/// ORVEX_CORE_ERROR_TIMEOUT when its own `nTimeout` has run out first (at once where the wait could never
+/// end, as talk.h says; every group call's callback counts as the call's own).
 ///
-/// All group calls of an instance share one media callback, the one given last by a start that has not
-/// failed.
+/// Once a stop, bye or cancel has returned, the user pointer of its call's callback may be freed, with the
+/// same exceptions as for talks (talk.h), also when ORVEX_Destroy() runs at the same time.
+///
+/// All group calls of an instance share one media callback, the one given last by a start that has neither
+/// failed nor been followed by a stop or bye of its call. When that call is stopped, the callback given
+/// before it takes over again, or none; so once the stop has returned its callback is neither running nor
+/// called.
 #pragma once
 
 #include "../define/call.h"
@@ -107,7 +113,8 @@ ORVEX_API int32_t ORVEX_ModifyVtCallStatus(int32_t nPDLLHandle, const char* szUs
 ORVEX_API int32_t ORVEX_SendRejectVtCall(int32_t nPDLLHandle, const char* szUserId, int nCallId, int dlgId,
                                          int nTid, int32_t nTimeout);
 
-/// Withdraws an intercom call that has not been answered, and waits for no answer; `nTimeout` is not used.
+/// Withdraws an intercom call that has not been answered, and waits for no answer; `nTimeout` bounds only the
+/// wait for another stop of the call that is under way.
 /// @return 0 when the request was sent, else ORVEX_CORE_ERROR_SYNCFUN_ERROR.
 ORVEX_API int32_t ORVEX_SendCancelVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
                                          uint32_t videoSessionId, int callId, int dlgId, int32_t nTimeout);

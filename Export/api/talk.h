@@ -2,14 +2,19 @@
 /// Talk with a device, and broadcast to several.
 ///
 /// Received audio reaches the media callback on a media thread of the platform client, in that client's
-/// buffer. The media callbacks of an instance's talks, broadcasts and intercom calls run one at a time, and a
-/// start or stop on another thread waits for the running one. A callback may itself start and stop. Once a
-/// stop has returned, whatever its result, no callback of that session begins, and none is running unless it
-/// made the stop or is waiting for the thread that did. A stop that finds another stop of the same session
-/// under way sends nothing: it waits for that one and for the running callback, and gives
-/// ORVEX_CORE_ERROR_INVALID_SEQ; inside a callback of the library it gives that at once. A start
-/// that fails, also by its time-out, ends its session in the same way before it returns, and a late answer
-/// does not bring the callback back.
+/// buffer. Each session's media callback runs one call at a time, and sessions do not wait for each other: a
+/// start or stop waits only for a running callback of its own session. A callback may itself start and stop.
+/// Once a stop has returned, whatever its result, no callback of that session begins, and none is running
+/// unless it made the stop or is waiting for the thread that did; but for the ORVEX_CORE_ERROR_TIMEOUT of a
+/// stop that found another one under way, below. A stop that gives ORVEX_CORE_ERROR_INVALID_HANDLE or
+/// ORVEX_CORE_ERROR_CANCELED because ORVEX_Destroy() runs at the same time returns only once the destroy has
+/// returned. A stop that finds another stop of the same
+/// session under way sends nothing: it waits for that one and for the running callback, and gives
+/// ORVEX_CORE_ERROR_INVALID_SEQ. It waits no longer than its own `nTimeout`, and then gives
+/// ORVEX_CORE_ERROR_TIMEOUT, the session being still the other stop's. It gives ORVEX_CORE_ERROR_INVALID_SEQ
+/// at once where the wait could never end: in the session's own callback, or in a callback that the other
+/// stop is waiting for. A start that fails, also by its time-out, ends its session in the same way before it
+/// returns, and a late answer does not bring the callback back.
 ///
 /// Talks, broadcasts and intercom calls are told apart: when the platform gives a talk, a broadcast and an
 /// intercom session the same number, each one's media reaches its own callback, and a stop ends only its own.

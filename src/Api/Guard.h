@@ -37,6 +37,16 @@ int32_t WithArgument(const void* pArgument, int32_t nPDLLHandle, Call call,
     return pArgument ? WithInstance(nPDLLHandle, call, szExport) : ORVEX_CORE_ERROR_INVALID_PARAM;
 }
 
+/// For a function that ends what delivers to a callback of the application, around its WithInstance(): a 1008
+/// or 1035 that a destroy under way gave is returned only once that destroy has ended, and with it every
+/// callback of the instance. The application then may free the user pointer, whatever the result.
+inline int32_t AfterAnyDestroy(int32_t nPDLLHandle, int32_t nRet)
+{
+    if (nRet == ORVEX_CORE_ERROR_INVALID_HANDLE || nRet == ORVEX_CORE_ERROR_CANCELED)
+        AwaitDestroyOf(nPDLLHandle);
+    return nRet;
+}
+
 /// The body of a callback setter.
 template <class Function>
 int32_t SetCallback(int32_t nPDLLHandle, int (CallbackRegistry::*setter)(Function, void*), Function fun,

@@ -22,7 +22,9 @@ int32_t ORVEX_StartPicMonitor(int32_t nPDLLHandle, const char* cameraId, fPicDat
 
 int32_t ORVEX_StopPicMonitor(int32_t nPDLLHandle, int32_t sessionId)
 {
-    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) { return sdk.StopPicketMonitor(sessionId); });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
+                               return sdk.StopPicketMonitor(sessionId);
+                           }));
 }
 
 int32_t ORVEX_SubscribeAreaSpeedDetectInfo(int32_t nPDLLHandle, int32_t nSubscribeFlag, int32_t nTimeout)

@@ -42,15 +42,19 @@ int32_t ORVEX_InviteCall(int32_t nPDLLHandle, const int32_t& nCallSeq, Get_Invit
 
 int32_t ORVEX_StopCall(int32_t nPDLLHandle, int32_t nCallSeq, const char* szGroupId, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, NamesGroupCall(nCallSeq, szGroupId),
-                        [&](CPDLLOrvex& sdk) { return sdk.StopCall(nCallSeq, szGroupId, nTimeout); });
+    return AfterAnyDestroy(
+        nPDLLHandle, WithInstance(nPDLLHandle, NamesGroupCall(nCallSeq, szGroupId), [&](CPDLLOrvex& sdk) {
+            return sdk.StopCall(nCallSeq, szGroupId, nTimeout);
+        }));
 }
 
 int32_t ORVEX_ByeCall(int32_t nPDLLHandle, int32_t nCallSeq, const char* szGroupId, int32_t nTid,
                       int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, NamesGroupCall(nCallSeq, szGroupId),
-                        [&](CPDLLOrvex& sdk) { return sdk.ByeCall(nCallSeq, szGroupId, nTid, nTimeout); });
+    return AfterAnyDestroy(
+        nPDLLHandle, WithInstance(nPDLLHandle, NamesGroupCall(nCallSeq, szGroupId), [&](CPDLLOrvex& sdk) {
+            return sdk.ByeCall(nCallSeq, szGroupId, nTid, nTimeout);
+        }));
 }
 
 int32_t ORVEX_ModifyCallStatus(int32_t nPDLLHandle, int32_t nCallSeq, const char* szGroupId,
@@ -91,17 +95,18 @@ int32_t ORVEX_InviteVtCall(int32_t nPDLLHandle, const uint32_t& audioSessionId,
 int32_t ORVEX_StopVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
                          uint32_t videoSessionId, int m_callId, int m_dlgId, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szUserId, [&](CPDLLOrvex& sdk) {
-        return sdk.StopVtCall(szUserId, audioSessionId, videoSessionId, m_callId, m_dlgId, nTimeout);
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, szUserId, [&](CPDLLOrvex& sdk) {
+                               return sdk.StopVtCall(szUserId, audioSessionId, videoSessionId, m_callId,
+                                                     m_dlgId, nTimeout);
+                           }));
 }
 
 int32_t ORVEX_ByeVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
                         uint32_t videoSessionId, int nTid, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szUserId, [&](CPDLLOrvex& sdk) {
-        return sdk.ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid, nTimeout);
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, szUserId, [&](CPDLLOrvex& sdk) {
+                               return sdk.ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid, nTimeout);
+                           }));
 }
 
 int32_t ORVEX_ModifyVtCallStatus(int32_t nPDLLHandle, const char* szUserId, orvex_call_status_e nCallStatus,
@@ -121,11 +126,12 @@ int32_t ORVEX_SendRejectVtCall(int32_t nPDLLHandle, const char* szUserId, int nC
 }
 
 int32_t ORVEX_SendCancelVtCall(int32_t nPDLLHandle, const char* szUserId, uint32_t audioSessionId,
-                               uint32_t videoSessionId, int callId, int dlgId, int32_t)
+                               uint32_t videoSessionId, int callId, int dlgId, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szUserId, [&](CPDLLOrvex& sdk) {
-        return sdk.SendCancelVtCall(szUserId, audioSessionId, videoSessionId, callId, dlgId);
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, szUserId, [&](CPDLLOrvex& sdk) {
+                               return sdk.SendCancelVtCall(szUserId, audioSessionId, videoSessionId, callId,
+                                                           dlgId, nTimeout);
+                           }));
 }
 
 int32_t ORVEX_sendVtCallInfo(int32_t nPDLLHandle, const char* nSendjson, char* nRecivejson, int32_t nTimeout)

@@ -79,33 +79,34 @@ int32_t ORVEX_SetORVEXSaveRecordFinishedCallback(int32_t nPDLLHandle, fSaveRecor
 
 int32_t ORVEX_CloseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
-        const int nRet = sdk.CloseRecordStreamBySeq(nPlaybackSeq, nTimeout, false);
-        TEVO_LOG_INFO("nRealSeq[%d],nRet[%d],nTimeout[%d]", nPlaybackSeq, nRet, nTimeout);
-        return nRet;
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
+                               const int nRet = sdk.CloseRecordStreamBySeq(nPlaybackSeq, nTimeout, false);
+                               TEVO_LOG_INFO("nRealSeq[%d],nRet[%d],nTimeout[%d]", nPlaybackSeq, nRet,
+                                             nTimeout);
+                               return nRet;
+                           }));
 }
 
 int32_t ORVEX_SynchroCloseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
-        return sdk.CloseRecordStreamBySeq(nPlaybackSeq, nTimeout, true);
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
+                               return sdk.CloseRecordStreamBySeq(nPlaybackSeq, nTimeout, true);
+                           }));
 }
 
 int32_t ORVEX_CloseRecordStreamByCameraId(int32_t nPDLLHandle, const char* szCameraId, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szCameraId, [&](CPDLLOrvex& sdk) {
-        return sdk.CloseRecordStreamByCameraId(szCameraId, nTimeout, false);
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, szCameraId, [&](CPDLLOrvex& sdk) {
+                               return sdk.CloseRecordStreamByCameraId(szCameraId, nTimeout, false);
+                           }));
 }
 
 int32_t ORVEX_SynchroCloseRecordStreamByCameraId(int32_t nPDLLHandle, const char* szCameraId,
                                                  int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szCameraId, [&](CPDLLOrvex& sdk) {
-        return sdk.CloseRecordStreamByCameraId(szCameraId, nTimeout, true);
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, szCameraId, [&](CPDLLOrvex& sdk) {
+                               return sdk.CloseRecordStreamByCameraId(szCameraId, nTimeout, true);
+                           }));
 }
 
 int32_t ORVEX_PauseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t /*nTimeout*/)

@@ -44,11 +44,11 @@ int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq, Get_RealStr
 
 int32_t ORVEX_CloseRealStreamBySeq(int32_t nPDLLHandle, int32_t nRealSeq, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
-        const int nRet = sdk.CloseRealStreamBySeq(nRealSeq, nTimeout);
-        TEVO_LOG_INFO("nRealSeq[%d],nRet[%d],nTimeout[%d]", nRealSeq, nRet, nTimeout);
-        return nRet;
-    });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
+                               const int nRet = sdk.CloseRealStreamBySeq(nRealSeq, nTimeout);
+                               TEVO_LOG_INFO("nRealSeq[%d],nRet[%d],nTimeout[%d]", nRealSeq, nRet, nTimeout);
+                               return nRet;
+                           }));
 }
 
 int32_t ORVEX_GetRealStreamUrl(int32_t nPDLLHandle, Get_RealStreamUrl_Info_t* pRealStreamUrlInfo,

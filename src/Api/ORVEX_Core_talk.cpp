@@ -13,13 +13,16 @@ int32_t ORVEX_GetTalkStream(int32_t nPDLLHandle, const int32_t& nTalkSeq, Get_Ta
 
 int32_t ORVEX_CloseTalkStreamBySeq(int32_t nPDLLHandle, int32_t nTalkSeq, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) { return sdk.StopTalkBySeq(nTalkSeq, nTimeout); });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
+                               return sdk.StopTalkBySeq(nTalkSeq, nTimeout);
+                           }));
 }
 
 int32_t ORVEX_CloseTalkStreamByCameralId(int32_t nPDLLHandle, const char* szCameraId, int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szCameraId,
-                        [&](CPDLLOrvex& sdk) { return sdk.StopTalkByCameralId(szCameraId, nTimeout); });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, szCameraId, [&](CPDLLOrvex& sdk) {
+                               return sdk.StopTalkByCameralId(szCameraId, nTimeout);
+                           }));
 }
 
 int32_t ORVEX_GetSdkAudioCallbackInfo(int32_t nPDLLHandle, const void*& pCallBackFun,
@@ -52,8 +55,9 @@ int32_t ORVEX_StartBroadcast(int32_t nPDLLHandle, int32_t* nBroadcastSeq, const 
 int32_t ORVEX_CloseBroadcastStream(int32_t nPDLLHandle, const char* szJson, int32_t nBroadcastSeq,
                                    int32_t nTimeout)
 {
-    return WithInstance(nPDLLHandle, szJson,
-                        [&](CPDLLOrvex& sdk) { return sdk.StopBroadcast(szJson, nBroadcastSeq, nTimeout); });
+    return AfterAnyDestroy(nPDLLHandle, WithInstance(nPDLLHandle, szJson, [&](CPDLLOrvex& sdk) {
+                               return sdk.StopBroadcast(szJson, nBroadcastSeq, nTimeout);
+                           }));
 }
 
 int32_t ORVEX_SetBroadcastReportStatusCallback(int32_t nPDLLHandle, fORVEXBroadcastReportStatusCallback fun,

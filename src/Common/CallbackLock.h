@@ -59,6 +59,17 @@ public:
         std::optional<CallbackScope> m_holding; // by which a WaitPermit knows the holder
     };
 
+    /// Whether this thread runs under the lock, as its holder or a borrower. A wait for the lock would then
+    /// wait for this thread.
+    bool IsHeldHere() const
+    {
+        for (const Level& level : m_levels) {
+            if (CallbackScope::IsInside(&level))
+                return true;
+        }
+        return false;
+    }
+
 private:
     static Level* TryAcquire(Level& level)
     {

@@ -3,6 +3,7 @@
 #include "Common/Cancellation.h"
 #include "Common/ClosesUnderWay.h"
 #include "Instance/AsyncRunner.h"
+#include "Instance/PictureMonitors.h"
 #include "Instance/TalkMedia.h"
 #include "Intake/Intake.h"
 #include "MessageStore/PDLLMessageQueue.h"
@@ -384,7 +385,7 @@ public:
                            uint32_t videoSessionId, int nTimeout);
     int SendRejectVtCall(const char* szUserId, int nCallId, int nDlgId, int nTid, int nTimeout);
     int SendCancelVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nCallId,
-                         int nDlgId);
+                         int nDlgId, int nTimeout);
     int sendVtCallInfo(const char* szMessage, char* szAnswer, int nTimeout);
 
     // Play authorization
@@ -674,20 +675,28 @@ private:
     AudioSender::Fetched FetchIntercomAudio();
     /// A talk or broadcast by its sequence (and 0), an intercom call by its audio and video session.
     using VoiceSession = std::tuple<MediaUse, uint32_t, uint32_t>;
-    /// Runs `stop` as the one stop of its session under way. Another one waits for it, and for the session's
-    /// callback, and then gives 1017, or at once inside a callback; so does a stop that finds the talk
-    /// already stopped.
+    /// Runs `stop` with the time that is left as the one stop of its session under way. Another one waits for
+    /// it, up to its own time-out (1010), and for the session's callback, and then gives 1017, or at once
+    /// where that wait could never end; so does a stop that finds the talk already stopped.
     template <class Stop>
-    int StopOnce(const VoiceSession& session, Stop stop)
+    int StopOnce(const VoiceSession& session, int nTimeout, Stop stop)
     {
-        return m_voiceStops.Run(session, decltype(m_voiceStops)::AfterAnother::GiveWay, stop,
-                                [this] { m_talkMedia.WaitForCallback(); });
+        const auto [use, nFirst, nSecond] = session;
+        const bool bInside = m_talkMedia.IsInsideCallbackOf(use, nFirst) ||
+                             (use == MediaUse::Intercom && m_talkMedia.IsInsideCallbackOf(use, nSecond));
+        return m_voiceStops.Run(session, decltype(m_voiceStops)::AfterAnother::GiveWay, {nTimeout, bInside},
+                                stop, [&, use = use, nFirst = nFirst, nSecond = nSecond] {
+                                    m_talkMedia.WaitForCallback(use, nFirst);
+                                    if (use == MediaUse::Intercom)
+                                        m_talkMedia.WaitForCallback(use, nSecond);
+                                });
     }
-    /// The same for a group call, by its sequence.
+    /// The same for a group call, by its sequence. All group calls share their callback.
     template <class Stop>
-    int StopCallOnce(int nCallSeq, Stop stop)
+    int StopCallOnce(int nCallSeq, int nTimeout, Stop stop)
     {
-        return m_callStops.Run(nCallSeq, decltype(m_callStops)::AfterAnother::GiveWay, stop,
+        return m_callStops.Run(nCallSeq, decltype(m_callStops)::AfterAnother::GiveWay,
+                               {nTimeout, m_callMedia.IsInsideCallback()}, stop,
                                [this] { m_callMedia.WaitForCallback(); });
     }
     MediaRegistry m_talkMedia; // of talks, broadcasts and intercom calls
@@ -696,6 +705,8 @@ private:
     ClosesUnderWay<int> m_callStops;
     AudioSender m_sdkAudio;  // the Talk module's
     AudioSender m_callAudio; // the Call module's
+
+    PictureMonitors m_picMonitors;
 
     // Play authorization
     int CheckAuth(const char* szIP, int nPort, const std::function<int(CQZCheckAuth&)>& ask, bool& bSuccess,

@@ -16,22 +16,39 @@ constexpr int kSubscribe = 1;
 int CPDLLOrvex::StartPicketMonitor(const char* cameraId, fPicDataCallback funCB, void* pCBParam,
                                    orvex_bay_monitor_e eBayType)
 {
-    // This callback alone is not given the handle, so it cannot go through CallApplication().
-    const auto forward = [funCB, nHandle = m_nPDLLHandle](int nSession, const char* szCameraId, char* pData,
-                                                          int nLength, void* pUser,
-                                                          Orvex::picdata_notify_e notify) {
-        const CallbackScope scope(nHandle);
-        tevo::Contain("a picture callback of the application", [&] {
-            funCB(nSession, szCameraId, pData, nLength, pUser, static_cast<orvex_picdata_notify_e>(notify));
+    const auto pMonitor = std::make_shared<PictureMonitors::Monitor>(funCB, pCBParam);
+    // This callback alone is not given the handle, so it cannot go through CallApplication(). The platform
+    // gets the user pointer too, but it is the monitor's that is passed on.
+    const auto forward = [pMonitor, nHandle = m_nPDLLHandle](int nSession, const char* szCameraId,
+                                                             char* pData, int nLength, void*,
+                                                             Orvex::picdata_notify_e notify) {
+        pMonitor->Pass(nSession, [&](fPicDataCallback pFun, void* pUser) {
+            const CallbackScope scope(nHandle);
+            tevo::Contain("a picture callback of the application", [&] {
+                pFun(nSession, szCameraId, pData, nLength, pUser,
+                     static_cast<orvex_picdata_notify_e>(notify));
+            });
         });
     };
     const auto type = static_cast<Orvex::bay_monitor_e>(eBayType);
-    return Await(m_pSDKBay->StartPicMonitor(cameraId, forward, pCBParam, type), kPicMonitorTimeoutMs);
+    const int nSeq = m_pSDKBay->StartPicMonitor(cameraId, forward, pCBParam, type);
+    if (nSeq >= 0)
+        m_picMonitors.Add(nSeq, pMonitor);
+    const int nRet = Await(nSeq, kPicMonitorTimeoutMs);
+    // A monitor that the platform starts after all, as a late answer would tell, stays silent.
+    if (nRet != ORVEX_RET_SUCCESS) {
+        m_picMonitors.End(nSeq);
+        pMonitor->End();
+    }
+    return nRet;
 }
 
+// The monitor ends here whatever the platform answers, as a talk does.
 int CPDLLOrvex::StopPicketMonitor(int sessionId)
 {
-    return Await(m_pSDKBay->StopPicMonitor(sessionId), kPicMonitorTimeoutMs);
+    const int nSeq = m_pSDKBay->StopPicMonitor(sessionId);
+    m_picMonitors.End(sessionId);
+    return Await(nSeq, kPicMonitorTimeoutMs);
 }
 
 int CPDLLOrvex::SubscribeAreaSpeedDetectInfo(int nSubscribeFlag, int nTimeout)

@@ -57,7 +57,7 @@ int CPDLLOrvex::AwaitCallBegin(int nSeq, MediaTicket ticket, int32_t& nCallSeq, 
     const int nRet = Await(nSeq, nTimeout);
     // A call that the platform begins after all, as a late answer would tell, stays silent.
     if (nRet == ORVEX_RET_SUCCESS)
-        m_callMedia.Keep(ticket);
+        m_callMedia.Keep(ticket, nSeq);
     else
         m_callMedia.Withdraw(ticket, nSeq);
     nCallSeq = nSeq;
@@ -67,19 +67,19 @@ int CPDLLOrvex::AwaitCallBegin(int nSeq, MediaTicket ticket, int32_t& nCallSeq, 
 
 int CPDLLOrvex::StopCall(int nCallSeq, const char* szGroupId, int nTimeout)
 {
-    return StopCallOnce(nCallSeq, [&] {
+    return StopCallOnce(nCallSeq, nTimeout, [&](int nRemainingMs) {
         const int nSent = m_pCall->StopCall(szGroupId, nCallSeq);
         m_callMedia.MarkEnded(nCallSeq);
-        return Await(nSent, nTimeout);
+        return Await(nSent, nRemainingMs);
     });
 }
 
 int CPDLLOrvex::ByeCall(int nCallSeq, const char* szGroupId, int nTid, int nTimeout)
 {
-    return StopCallOnce(nCallSeq, [&] {
+    return StopCallOnce(nCallSeq, nTimeout, [&](int nRemainingMs) {
         const int nSent = m_pCall->ByeCall(szGroupId, nCallSeq, nTid);
         m_callMedia.MarkEnded(nCallSeq);
-        return Await(nSent, nTimeout);
+        return Await(nSent, nRemainingMs);
     });
 }
 
@@ -176,20 +176,20 @@ int CPDLLOrvex::InviteVtCall(uint32_t& audioSessionId, uint32_t& videoSessionId,
 int CPDLLOrvex::StopVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
                            int nCallId, int nDlgId, int nTimeout)
 {
-    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, nTimeout, [&](int nRemainingMs) {
         const int nSent = m_pCall->StopVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId);
         EndVtMedia(audioSessionId, videoSessionId);
-        return Await(nSent, nTimeout);
+        return Await(nSent, nRemainingMs);
     });
 }
 
 int CPDLLOrvex::ByeVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId, int nTid,
                           int nTimeout)
 {
-    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, nTimeout, [&](int nRemainingMs) {
         const int nSent = m_pCall->ByeVtCall(szUserId, audioSessionId, videoSessionId, nTid);
         EndVtMedia(audioSessionId, videoSessionId);
-        return Await(nSent, nTimeout);
+        return Await(nSent, nRemainingMs);
     });
 }
 
@@ -209,9 +209,10 @@ int CPDLLOrvex::SendRejectVtCall(const char* szUserId, int nCallId, int nDlgId, 
 }
 
 int CPDLLOrvex::SendCancelVtCall(const char* szUserId, uint32_t audioSessionId, uint32_t videoSessionId,
-                                 int nCallId, int nDlgId)
+                                 int nCallId, int nDlgId, int nTimeout)
 {
-    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, [&] {
+    // Only a stop of the call that is under way is waited for.
+    return StopOnce({MediaUse::Intercom, audioSessionId, videoSessionId}, nTimeout, [&](int) {
         const int nSent =
             m_pCall->sendCancelVtCall(szUserId, audioSessionId, videoSessionId, nCallId, nDlgId);
         EndVtMedia(audioSessionId, videoSessionId);

@@ -52,8 +52,9 @@ int CPDLLOrvex::SetORVEXSaveRecordFinishedCallback(fSaveRecordFinishedCallback f
 
 int CPDLLOrvex::CloseRecordStreamBySeq(int nSeq, int nTimeout, bool bSync)
 {
-    return m_vsPlaybacks.Close(
-        nSeq, [&](CPlayback& playback) { return playback.CloseRecordStreamBySeq(nTimeout, bSync); });
+    return m_vsPlaybacks.Close(nSeq, nTimeout, [bSync](CPlayback& playback, int nRemainingMs) {
+        return playback.CloseRecordStreamBySeq(nRemainingMs, bSync);
+    });
 }
 
 int CPDLLOrvex::CloseRecordStreamByCameraId(const char* szCameraId, int nTimeout, bool bSync)

@@ -47,8 +47,9 @@ int CPDLLOrvex::SaveRealStream(int& nRealSeq, const Get_RealStream_Info_t& info,
 
 int CPDLLOrvex::CloseRealStreamBySeq(int nRealSeq, int nTimeout)
 {
-    return m_vsRealStreams.Close(nRealSeq,
-                                 [&](CRealStream& stream) { return stream.StopTakeStream(nTimeout); });
+    return m_vsRealStreams.Close(nRealSeq, nTimeout, [](CRealStream& stream, int nRemainingMs) {
+        return stream.StopTakeStream(nRemainingMs);
+    });
 }
 
 int CPDLLOrvex::GetRealStreamUrl(Get_RealStreamUrl_Info_t& info, int nTimeout)

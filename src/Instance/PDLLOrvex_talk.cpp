@@ -77,7 +77,7 @@ int CPDLLOrvex::StartTalk(int& nTalkSeq, const char* szCameraId, orvex_talk_type
 int CPDLLOrvex::StopTalkBySeq(int nTalkSeq, int nTimeout)
 {
     // When the talk is gone, its callback may have stopped it and still be running with the user pointer.
-    return StopOnce({MediaUse::Talk, nTalkSeq, 0}, [&]() -> std::optional<int> {
+    return StopOnce({MediaUse::Talk, nTalkSeq, 0}, nTimeout, [&](int nRemainingMs) -> std::optional<int> {
         const std::optional<TalkInfo> talk = m_pMessageQueue->GetTalkInfoBySeq(nTalkSeq);
         if (!talk)
             return std::nullopt;
@@ -85,7 +85,7 @@ int CPDLLOrvex::StopTalkBySeq(int nTalkSeq, int nTimeout)
         const int nSeq = m_pSDKEntity->GetSequence();
         const auto reservation = m_pMessageQueue->CreateEventBySequence(nSeq);
         const int nSent = m_pSDKTalk->StopTalk(talk->m_strCarmId.c_str(), talk->m_eTalkType, nTalkSeq, nSeq);
-        const int nRet = nSent < 0 ? nSent : m_pMessageQueue->WaitTimeOut(nTimeout, reservation);
+        const int nRet = nSent < 0 ? nSent : m_pMessageQueue->WaitTimeOut(nRemainingMs, reservation);
 
         // In this order, so that a second stop that no longer finds the talk can rely on its silence too.
         m_talkMedia.Remove(MediaUse::Talk, nTalkSeq);
@@ -120,7 +120,8 @@ int CPDLLOrvex::StopTalkByCameralId(const char* szCameraId, int nTimeout)
         if (const int nStopped = StopTalkBySeq(nTalkSeq, nTimeout); nStopped != ORVEX_CORE_ERROR_INVALID_SEQ)
             nRet = nStopped;
     }
-    m_talkMedia.WaitForCallback(); // as StopTalkBySeq() does, also when no talk was left to stop
+    // As StopTalkBySeq() does, also when no talk was left to stop: the callback of one that others stopped.
+    m_talkMedia.WaitForEndedCallbacks(MediaUse::Talk);
     return nRet;
 }
 
@@ -198,8 +199,8 @@ int CPDLLOrvex::StartBroadcast(const char* szJson, int& nBroadcastSeq, fMediaDat
 
 int CPDLLOrvex::StopBroadcast(const char* szJson, int nBroadcastSeq, int nTimeout)
 {
-    return StopOnce({MediaUse::Broadcast, nBroadcastSeq, 0}, [&] {
-        const int nRet = Await(m_pSDKTalk->StopBroadcast(szJson, nBroadcastSeq), nTimeout);
+    return StopOnce({MediaUse::Broadcast, nBroadcastSeq, 0}, nTimeout, [&](int nRemainingMs) {
+        const int nRet = Await(m_pSDKTalk->StopBroadcast(szJson, nBroadcastSeq), nRemainingMs);
         m_talkMedia.Remove(MediaUse::Broadcast, nBroadcastSeq);
         return nRet;
     });

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 struct HandleEntry
 {
@@ -22,6 +23,8 @@ struct HandleTable
 {
     std::mutex mutex;
     std::map<int, HandleEntry> entries;
+    std::set<int> destroying; // out of `entries`, and not yet torn down
+    std::condition_variable destroyed;
 };
 
 HandleTable& Table()
@@ -76,6 +79,7 @@ int DeletePDLLOrvex(int nPDLLHandle)
         return ORVEX_CORE_ERROR_UINIT_FAIL;
 
     const auto node = table.entries.extract(found);
+    table.destroying.insert(nPDLLHandle);
     HandleEntry& entry = node.mapped();
     // Outside the table's mutex, which a call in flight takes to give its lease back.
     lock.unlock();
@@ -87,5 +91,24 @@ int DeletePDLLOrvex(int nPDLLHandle)
     TEVO_LOG_INFO("ORVEX_Destroy After GetPDLLOrvex");
     entry.pInstance.reset();
     TEVO_LOG_INFO("ORVEX_Destroy After pPDllOrvex->UnInit");
+    lock.lock();
+    table.destroying.erase(nPDLLHandle);
+    table.destroyed.notify_all();
     return ORVEX_RET_SUCCESS;
+}
+
+void AwaitDestroyOf(int nPDLLHandle)
+{
+    HandleTable& table = Table();
+    {
+        const std::lock_guard lock(table.mutex);
+        if (table.destroying.count(nPDLLHandle) == 0)
+            return;
+    }
+    // The destroy waits for the instance's callbacks, as a wait for the instance would.
+    const WaitPermit permit(nPDLLHandle);
+    if (!permit)
+        return;
+    std::unique_lock lock(table.mutex);
+    table.destroyed.wait(lock, [&] { return table.destroying.count(nPDLLHandle) == 0; });
 }

@@ -7,6 +7,11 @@
 #include <orvex/define/talk.h>
 
 #include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 // The ways of the audio of talks and calls: from the platform to the application, and back.
 
@@ -42,8 +47,9 @@ enum class MediaUse : uint8_t
 
 /// The receivers of talks, broadcasts and intercom calls, each kind apart.
 ///
-/// The lock is held while a receiver runs, so after a change the old one is neither running nor called again.
-/// It is one lock for all kinds, so that the receivers of an instance run one at a time.
+/// Each session's receiver runs under a lock of its own, so after a change the old one is neither running nor
+/// called again, and nothing waits for the receivers of other sessions. The map's mutex is held to look up
+/// and change the map only.
 class MediaRegistry
 {
 public:
@@ -51,21 +57,35 @@ public:
     void Remove(MediaUse use, uint32_t nSession);
     /// Removes the entry only while it is still the one that this ticket wrote.
     void Withdraw(MediaUse use, uint32_t nSession, MediaTicket ticket);
-    /// Returns when no receiver runs, but for one that waits for this thread.
-    void WaitForCallback() { const CallbackLock::Guard guard(m_mtxMediaDataCB); }
+    /// Returns when no receiver of the session runs, but for one that waits for this thread.
+    void WaitForCallback(MediaUse use, uint32_t nSession);
+    /// The same for every removed session of that kind.
+    void WaitForEndedCallbacks(MediaUse use);
+    /// Whether this thread runs a receiver of the session, current or removed.
+    bool IsInsideCallbackOf(MediaUse use, uint32_t nSession);
 
     /// A block of an unknown session is dropped.
     void Forward(MediaUse use, int nPDLLHandle, const MediaBlock& block);
 
 private:
+    using Key = std::pair<MediaUse, uint32_t>;
     struct Entry
     {
+        CallbackLock lock; // held while the receiver runs
         MediaReceiver receiver;
         MediaTicket ticket = 0;
+        bool bEnded = false; // under the lock: set once, and then the receiver is not called again
     };
+    using EntryPtr = std::shared_ptr<Entry>;
 
-    CallbackLock m_mtxMediaDataCB;
-    std::map<std::pair<MediaUse, uint32_t>, Entry> m_mapMediaDataCB;
+    /// Out of the map already: waits for its running receiver, and lets none begin.
+    void End(const Key& key, const EntryPtr& pEntry);
+    /// The current and the removed entries of a session, or of all sessions of a kind.
+    std::vector<EntryPtr> EntriesOf(MediaUse use, std::optional<uint32_t> nSession);
+
+    std::mutex m_mutex;
+    std::map<Key, EntryPtr> m_entries;
+    std::multimap<Key, std::weak_ptr<Entry>> m_ended; // alive while a forwarder still holds one
     MediaTicket m_nLastTicket = 0;
 };
 
@@ -74,29 +94,40 @@ private:
 /// It is set before a call has its sequence, so it is the ended calls that are listed. The list is bounded:
 /// by the time a call drops out of it, the platform has long been silent on that call.
 ///
-/// The receiver is that of the newest start that has not failed. A start that fails gives the slot back to
-/// the one before it, so the callback of a failed start is never called once that start has returned.
+/// The receiver is that of the newest start whose call has neither failed nor been stopped. A start that
+/// fails, or a stop, gives the slot back to the one before it, or to none, so the callback of a failed
+/// start or a stopped call is never called once that start or stop has returned.
 class CallMediaSlot
 {
 public:
     /// For a start that is about to be sent.
     MediaTicket Set(MediaReceiver receiver);
-    /// The start has begun its call: the receivers of the starts before it are not needed again.
-    void Keep(MediaTicket ticket);
+    /// The start has begun its call: its receiver stays until the call is stopped.
+    void Keep(MediaTicket ticket, int nCallSeq);
     /// The start has failed, and the call that it may have begun on the platform (-1: none) stays silent.
     void Withdraw(MediaTicket ticket, int nCallSeq);
     void MarkBegun(int nCallSeq) { m_endedCalls.Take(nCallSeq); }
+    /// The call is stopped: it stays silent, and its receiver goes.
     void MarkEnded(int nCallSeq);
 
     void Forward(int nPDLLHandle, const MediaBlock& block);
 
-    /// As MediaRegistry's.
+    /// Returns when no receiver runs, but for one that waits for this thread.
     void WaitForCallback() { const CallbackLock::Guard guard(m_mtxReceiver); }
+    /// Whether this thread runs a receiver.
+    bool IsInsideCallback() const { return m_mtxReceiver.IsHeldHere(); }
 
 private:
+    struct Receiver
+    {
+        MediaTicket ticket;
+        MediaReceiver receiver;
+        std::optional<int> nCallSeq; // once its start has begun the call
+    };
+
     CallbackLock m_mtxReceiver;
-    // The newest last. Bounded by the starts under way, as each begun call drops those before it.
-    std::deque<std::pair<MediaTicket, MediaReceiver>> m_receivers;
+    // The newest last: the starts under way and the calls that they began, until each fails or is stopped.
+    std::deque<Receiver> m_receivers;
     MediaTicket m_nLastTicket = 0;
     KeyedStore<int, bool> m_endedCalls;
 };

@@ -21,6 +21,7 @@ public:
     /// Whether a callback that has closed the stream from inside may still be running, and a wait for it.
     bool MayBeInCallback() const { return m_sink.MayBeInCallback(); }
     void WaitForCallback() { m_sink.WaitForCallback(); }
+    bool IsInsideItsCallback() const { return m_sink.IsInsideItsCallback(); }
 
 protected:
     MediaSession(int nPDLLHandle, Cancellation& waits) : CMulThreadBase(waits), m_iPDLLHandle(nPDLLHandle) {}

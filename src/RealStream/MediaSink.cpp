@@ -104,9 +104,12 @@ public:
         });
     }
 
+    /// Whether this thread runs a callback of this ticket's stream.
+    bool RunsHere(uintptr_t nTicket) const { return Serves(nTicket) && m_lockMediaData.IsHeldHere(); }
+
     /// Whether the port still serves this ticket's stream: until its close, and after it until the callback
     /// that closed it from inside has returned.
-    bool Serves(uintptr_t nTicket)
+    bool Serves(uintptr_t nTicket) const
     {
         const std::lock_guard lock(m_mtxPins);
         return m_nTenant == nTicket;
@@ -200,7 +203,8 @@ private:
     MediaTarget m_target{};
     std::optional<tagFluviaInfo> m_fxInfo;
 
-    std::mutex m_mtxPins; // guards these two in place of the media lock; only the pool's is taken under it
+    mutable std::mutex
+        m_mtxPins; // guards these two in place of the media lock; only the pool's is taken under it
     uintptr_t m_nTenant = 0;
     int m_nPins = 0;
 };
@@ -235,6 +239,12 @@ bool MediaSink::MayBeInCallback() const
 {
     const uintptr_t nTicket = m_nTicket;
     return nTicket != 0 && Port::Pool()[nTicket].Serves(nTicket);
+}
+
+bool MediaSink::IsInsideItsCallback() const
+{
+    const uintptr_t nTicket = m_nTicket;
+    return nTicket != 0 && Port::Pool()[nTicket].RunsHere(nTicket);
 }
 
 void MediaSink::WaitForCallback()

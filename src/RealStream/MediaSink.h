@@ -81,6 +81,9 @@ public:
     /// CallbackLock).
     void WaitForCallback();
 
+    /// Whether this thread runs a callback of this stream.
+    bool IsInsideItsCallback() const;
+
     /// The same, and no callback begins afterwards. Any thread may close, any number of times.
     void Close(Tail tail);
 

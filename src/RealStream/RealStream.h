@@ -15,10 +15,12 @@ public:
     CRealStream(int nPDLLHandle, Cancellation& waits, Orvex::IORVEXReal& real,
                 Orvex::IORVEXIntelligent* pIntelligent);
 
-    /// 1032 is a save that has ended without its file whole.
+    /// 16: the platform no longer knows the stream, and every later close would get the same. 1032 is a save
+    /// that has ended without its file whole.
     static bool CountsAsClosed(int nRet)
     {
-        return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL;
+        return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_RET_UNKNOWN_SESSION ||
+               nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL;
     }
 
     int StartTakeStream(int& nRealSeq, const Get_RealStream_Info_t& info, fMediaDataCallback pFun,

@@ -37,21 +37,22 @@ public:
         return nRet;
     }
 
-    /// Runs `close` on the stream's session, which others do not find meanwhile, and drops the session when
-    /// Session::CountsAsClosed() the result. One close of a stream at a time: another one waits for it, and
-    /// then closes what is still open. 1017 when there is none, once no callback of a stream of that sequence
-    /// runs: one that has closed its own stream goes on, and its user pointer is in use until it returns. A
-    /// close from inside a callback that finds another close under way gives 1017 at once.
+    /// Runs `close` on the stream's session, which others do not find meanwhile, with the time that is left
+    /// of `nTimeout`, and drops the session when Session::CountsAsClosed() the result. One close of a stream
+    /// at a time: another one waits for it, up to its own time-out (1010), and then closes what is still
+    /// open. 1017 when there is none, once no callback of a stream of that sequence runs: one that has closed
+    /// its own stream goes on, and its user pointer is in use until it returns. A close that could never end
+    /// its wait for another close (see ClosesUnderWay) gives 1017 at once.
     template <class Stop>
-    int Close(int nSeq, Stop close)
+    int Close(int nSeq, int nTimeout, Stop close)
     {
-        const auto closeClaimed = [&]() -> std::optional<int> {
+        const auto closeClaimed = [&](int nRemainingMs) -> std::optional<int> {
             const Ptr pSession = Claim(nSeq);
             if (!pSession)
                 return std::nullopt;
             bool bClosed = false;
             const ScopeExit settle([&] { bClosed ? Remove(pSession) : Unclaim(pSession); });
-            const int nRet = close(*pSession);
+            const int nRet = close(*pSession, nRemainingMs);
             bClosed = Session::CountsAsClosed(nRet);
             return nRet;
         };
@@ -59,8 +60,8 @@ public:
             if (const Ptr pEnded = Ended(nSeq))
                 pEnded->WaitForCallback();
         };
-        return m_closes.Run(nSeq, ClosesUnderWay<int>::AfterAnother::CloseWhatIsLeft, closeClaimed,
-                            waitForCallback);
+        return m_closes.Run(nSeq, ClosesUnderWay<int>::AfterAnother::CloseWhatIsLeft,
+                            {nTimeout, IsInsideACallbackOf(nSeq)}, closeClaimed, waitForCallback);
     }
 
     /// The session of an open stream, or null.
@@ -142,6 +143,21 @@ private:
         idle = TakeIdle();
         if (pSession->MayBeInCallback())
             m_ended.push_back(pSession);
+    }
+
+    /// Whether this thread runs a callback of a stream of that sequence, open or ended.
+    bool IsInsideACallbackOf(int nSeq)
+    {
+        std::vector<Ptr> sessions;
+        {
+            const tevo::DMutexGuard guard(m_mutex);
+            for (const Entry& entry : m_entries)
+                sessions.push_back(entry.pSession);
+            sessions.insert(sessions.end(), m_ended.begin(), m_ended.end());
+        }
+        return std::any_of(sessions.begin(), sessions.end(), [nSeq](const Ptr& pSession) {
+            return pSession->StreamHandle() == nSeq && pSession->IsInsideItsCallback();
+        });
     }
 
     Ptr Ended(int nSeq)

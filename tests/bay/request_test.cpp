@@ -64,6 +64,66 @@ TEST_F(BayRequests, AMonitorSendsPicturesAndCannotDestroyItsInstance)
     EXPECT_EQ(ORVEX_StopPicMonitor(h, nSession), 16);
 }
 
+/// A picture callback: notes the session of each call, and runs `inside` first.
+struct Pictures : Inbox<int>
+{
+    static int Note(int nSession, const char*, char*, int, void* pUser, orvex_picdata_notify_e)
+    {
+        auto& self = *static_cast<Pictures*>(pUser);
+        if (self.inside)
+            std::exchange(self.inside, nullptr)(nSession);
+        self.Push(nSession);
+        return 0;
+    }
+
+    std::function<void(int nSession)> inside;
+};
+
+// The start is ended before the platform's answer, which comes afterwards and starts the pictures there.
+TEST_F(BayRequests, AMonitorWhoseStartFailedStaysSilentWhenTheAnswerComesLate)
+{
+    auto& failed = Keep<Pictures>();
+    platform->Script("StartPicMonitor", sim::Hold());
+    auto starting = InBackground(
+        [&] { return ORVEX_StartPicMonitor(h, kBarrier, Pictures::Note, &failed, BAY_MONITOR_CAR, 0); });
+    const int nSeq = platform->WaitForRequests("StartPicMonitor").back().sequence;
+    ASSERT_EQ(ORVEX_CancelOperationBySeq(h, nSeq), 0);
+    EXPECT_EQ(starting.get(), ORVEX_CORE_ERROR_CANCELED);
+    platform->ReleaseHeld();
+
+    auto& later = Keep<Pictures>();
+    ASSERT_EQ(ORVEX_StartPicMonitor(h, kBarrier, Pictures::Note, &later, BAY_MONITOR_CAR, 0), 0);
+    later.Wait(6); // by then the feed of the first has gone round twice as well
+    EXPECT_THAT(failed.Items(), testing::IsEmpty());
+}
+
+TEST_F(BayRequests, AStopWaitsForTheRunningPictureCallbackAndEndsTheMonitor)
+{
+    auto& pictures = Keep<Pictures>();
+    Gate& gate = Keep<Gate>();
+    auto& bReturned = Keep<std::atomic<bool>>();
+    pictures.inside = [&](int) {
+        gate.Pass();
+        bReturned = true;
+    };
+    ASSERT_EQ(ORVEX_StartPicMonitor(h, kBarrier, Pictures::Note, &pictures, BAY_MONITOR_CAR, 0), 0);
+    gate.WaitUntilReached();
+    const int nSession = platform->WaitForRequests("StartPicMonitor").back().sequence;
+    platform->Script("StopPicMonitor",
+                     sim::AnswerEarly()); // not behind the pictures on the platform's thread
+    auto stopping = InBackground([&] {
+        const int nRet = ORVEX_StopPicMonitor(h, nSession);
+        return std::pair(nRet, bReturned.load());
+    });
+    platform->WaitForRequests("StopPicMonitor");
+    EXPECT_EQ(stopping.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    gate.Open();
+    EXPECT_EQ(stopping.get(), std::pair(0, true));
+    const size_t nSeen = pictures.Items().size();
+    platform->Flush();
+    EXPECT_EQ(pictures.Items().size(), nSeen);
+}
+
 TEST_F(BayRequests, ThePlatformHearsOfTheFirstFlowSubscriptionAndTheLastRemoval)
 {
     platform->Script("SubscribeTrafficFlow", sim::Refuse());

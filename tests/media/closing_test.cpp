@@ -184,6 +184,46 @@ TEST_F(ClosingTest, ACallbackClosesWhileTheInstanceIsDestroyed)
     EXPECT_THAT(results.Items(), ElementsAre(ORVEX_CORE_ERROR_UINIT_FAIL, ORVEX_CORE_ERROR_INVALID_HANDLE));
 }
 
+// The application frees the user pointer once a close has returned, whatever its result: also when that is
+// 1008, as the destroy has taken the handle, or 1035, as it has ended the close's wait.
+TEST_F(ClosingTest, ACloseThatADestroyEndsReturnsOnlyOnceTheCallbackHasReturned)
+{
+    for (const bool bCloseFirst : {false, true}) {
+        auto& viewer = Keep<Viewer>();
+        auto& bReturned = Keep<std::atomic<bool>>();
+        auto& held = Keep<Gate>();
+        viewer.once = [&](int) {
+            held.Pass();
+            bReturned = true;
+        };
+        Sdk sdk;
+        sdk.LogIn();
+        int32_t nSeq = -1;
+        ASSERT_EQ(ORVEX_GetRealStream(sdk.h, nSeq, &live, Viewer::OnMedia, &viewer, kPatience), 0);
+        held.WaitUntilReached();
+        const auto close = [&] {
+            const int nRet = ORVEX_CloseRealStreamBySeq(sdk.h, nSeq, kPatience);
+            return std::pair(nRet, bReturned.load());
+        };
+
+        std::future<std::pair<int, bool>> closing;
+        if (bCloseFirst) {
+            sdk.platform->Script("CloseVideo", sim::StaySilent());
+            closing = InBackground(close);
+            sdk.platform->WaitForRequests("CloseVideo");
+        }
+        auto destroying = InBackground([&] { return ORVEX_Destroy(sdk.h); });
+        sdk.platform->WaitForRequests("CloseVideo", bCloseFirst ? 2 : 1); // the tear-down's
+        if (!bCloseFirst)
+            closing = InBackground(close);
+        EXPECT_EQ(closing.wait_for(100ms), std::future_status::timeout) << bCloseFirst;
+        held.Open();
+        const int nExpected = bCloseFirst ? ORVEX_CORE_ERROR_CANCELED : ORVEX_CORE_ERROR_INVALID_HANDLE;
+        EXPECT_EQ(closing.get(), std::pair(nExpected, true));
+        EXPECT_EQ(destroying.get(), 0);
+    }
+}
+
 TEST_F(ClosingTest, TheTearDownWaitsForACallbackThatHasClosedItsStream)
 {
     auto& viewer = Keep<Viewer>();

@@ -184,6 +184,32 @@ TEST_F(Call, TheNewestCallbackGetsEveryGroupCallUntilThatCallEnds)
                 ElementsAre(Args{h, nFirst, 5, "guards", "a"}, Args{h, nCall, 5, "guards", "a"}));
 }
 
+// All group calls share the callback given last; a stop of the call that gave it hands the media back to the
+// call before it, or to none, as a failed start does.
+TEST_F(Call, AStoppedCallGivesTheMediaBackToTheCallBeforeIt)
+{
+    auto& second = Keep<Ear>();
+    auto& third = Keep<Ear>();
+    ASSERT_EQ(StartGroupCall(ear), 0);
+    const int nFirst = nCall;
+    ASSERT_EQ(StartGroupCall(second), 0);
+    const int nSecond = nCall;
+    Deliver(nFirst, "to the second");
+    ASSERT_EQ(ORVEX_StopCall(h, nSecond, "guards", kPatience), 0);
+    Deliver(nFirst, "back to the first");
+
+    ASSERT_EQ(StartGroupCall(third), 0);
+    const int nThird = nCall;
+    ASSERT_EQ(ORVEX_ByeCall(h, nFirst, "guards", 1, kPatience), 0); // not the current one: it stays
+    Deliver(nThird, "to the third");
+    ASSERT_EQ(ORVEX_StopCall(h, nThird, "guards", kPatience), 0);
+    Deliver(nThird, "to none");
+
+    EXPECT_THAT(second.Items(), ElementsAre(Args{h, nFirst, 5, "guards", "to the second"}));
+    EXPECT_THAT(ear.Items(), ElementsAre(Args{h, nFirst, 5, "guards", "back to the first"}));
+    EXPECT_THAT(third.Items(), ElementsAre(Args{h, nThird, 5, "guards", "to the third"}));
+}
+
 TEST_F(Call, ACallbackIsNeverGivenTheUserPointerOfAnother)
 {
     static constexpr fMediaDataCallback kCallbacks[] = {

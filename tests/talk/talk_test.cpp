@@ -315,6 +315,50 @@ TEST(TalkCallbacks, AreWaitedForByAStopAndByDestroy)
     }
 }
 
+// The media callbacks of different sessions run apart, and no start or stop waits for the callback of another
+// session: each returns within its own time-out.
+TEST_F(Talk, NoStartOrStopWaitsForTheCallbackOfAnotherSession)
+{
+    constexpr int kShortMs = 200;
+    Gate gate;
+    auto& held = Keep<Ear>();
+    held.onBlock = [&](int) { gate.Pass(); };
+    int32_t nHeld = -1;
+    ASSERT_EQ(StartTalk(h, nHeld, held), 0);
+    const int nOther = Start();
+    auto holding = InBackground([&] { sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nHeld, "held"); });
+    gate.WaitUntilReached();
+
+    const std::function<int()> calls[] = {
+        [&] {
+            int32_t nSeq = -1;
+            return StartTalk(h, nSeq, ear, kCamera, kShortMs);
+        },
+        [&] {
+            int32_t nSeq = -1;
+            return ORVEX_StartBroadcast(h, &nSeq, "{}", Ear::Hear, &ear, kShortMs);
+        },
+        [&] {
+            uint32_t nAudio = 0;
+            uint32_t nVideo = 0;
+            StartVtCallParam_t started{};
+            return ORVEX_StartVtCall(h, nAudio, nVideo, &started, CALL_TYPE_VT_CALL, "8001", Ear::Hear, &ear,
+                                     kShortMs);
+        },
+        [&] { return ORVEX_CloseTalkStreamBySeq(h, nOther, kShortMs); },
+    };
+    std::vector<std::future<int>> callers;
+    for (const auto& call : calls) {
+        callers.push_back(InBackground(call));
+        EXPECT_EQ(callers.back().wait_for(std::chrono::milliseconds(kShortMs) + 1500ms),
+                  std::future_status::ready)
+            << callers.size();
+    }
+    gate.Open();
+    for (auto& caller : callers)
+        EXPECT_EQ(caller.get(), 0);
+}
+
 TEST_F(Talk, ASendFunctionOutlivesItsTalkAndItsInstance)
 {
     const int nFirst = Start();
