@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -16,6 +18,7 @@ using testing::ElementsAre;
 struct Saver
 {
     const char* szName;
+    const char* szExport;
     const char* szRequest;
     int (*save)(const Sdk& sdk, int32_t& nSeq, const std::string& strPath,
                 orvex_stream_convertor_type_e scType, int32_t nTimeout);
@@ -73,12 +76,43 @@ int SynchroCloseByCamera(int32_t h, int32_t, int32_t nTimeout)
 
 // Each save with each close that may end it.
 const Saver kSavers[] = {
-    {"Live", "OpenVideo", SaveLive, ORVEX_CloseRealStreamBySeq},
-    {"ByTime", "StartPlaybackByTime", SaveByTime, ORVEX_CloseRecordStreamBySeq},
-    {"ByTimeSynchro", "StartPlaybackByTime", SaveByTime, ORVEX_SynchroCloseRecordStreamBySeq},
-    {"ByFile", "StartPlaybackByFile", SaveByFile, CloseByCamera},
-    {"ByFileSynchro", "StartPlaybackByFile", SaveByFile, SynchroCloseByCamera},
+    {"Live", "ORVEX_SaveRealStream", "OpenVideo", SaveLive, ORVEX_CloseRealStreamBySeq},
+    {"ByTime", "ORVEX_SaveRecordStreamByTime", "StartPlaybackByTime", SaveByTime,
+     ORVEX_CloseRecordStreamBySeq},
+    {"ByTimeSynchro", "ORVEX_SaveRecordStreamByTime", "StartPlaybackByTime", SaveByTime,
+     ORVEX_SynchroCloseRecordStreamBySeq},
+    {"ByFile", "ORVEX_SaveRecordStreamByFile", "StartPlaybackByFile", SaveByFile, CloseByCamera},
+    {"ByFileSynchro", "ORVEX_SaveRecordStreamByFile", "StartPlaybackByFile", SaveByFile,
+     SynchroCloseByCamera},
 };
+
+/// The exports that the public headers declare with a conversion type and a path: those that save a stream.
+std::set<std::string> DeclaredSaves()
+{
+    std::set<std::string> names;
+    const std::regex declaration(R"(ORVEX_API\s+int32_t\s+(ORVEX_\w+)\(([^;]*)\);)");
+    for (const auto& header : std::filesystem::directory_iterator(ORVEX_API_HEADERS)) {
+        const std::string text = ReadFile(header.path());
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), declaration);
+             found != std::sregex_iterator(); ++found) {
+            const std::string parameters = (*found)[2];
+            if (parameters.find("orvex_stream_convertor_type_e") != std::string::npos &&
+                parameters.find("FilePath") != std::string::npos)
+                names.insert((*found)[1]);
+        }
+    }
+    return names;
+}
+
+// The tests below go through every save, so a save that the table lacks would go untested.
+TEST(Savers, AreEveryExportThatSavesAStreamIntoAFile)
+{
+    std::set<std::string> tabled;
+    for (const Saver& saver : kSavers)
+        tabled.insert(saver.szExport);
+    EXPECT_EQ(tabled, DeclaredSaves());
+    EXPECT_EQ(tabled.size(), 3U);
+}
 
 class SavingTest : public MediaTest, public testing::WithParamInterface<Saver>
 {

@@ -77,7 +77,8 @@ void FileOutput::Open()
         if (m_nFile >= 0)
             m_strMade = strMade;
         else if (errno != EEXIST)
-            break; // one made by another process meanwhile is opened by the next try
+            break;
+        // Otherwise another process has made the file meanwhile, and the next try opens it.
     }
     if (m_nFile < 0)
         Fail(errno, "cannot open ", m_strPath);
