@@ -20,24 +20,35 @@ ORVEX_API int32_t ORVEX_Create(orvex_sdk_type_e nType, int32_t& nPDLLHandle);
 ORVEX_API int32_t ORVEX_Destroy(int32_t nPDLLHandle);
 
 /// Sets up the log, which is off until then and is shared by all instances of the process. No password or
-/// token is ever written to it, and each line goes in whole or, on a full disk, not at all. The file is kept
-/// open, and grows without bound: to rotate it, rename it and call this again with the same name (see the
-/// guide). It never waits for the file, so a pipe cannot hold up the call or any thread that logs.
+/// token is ever written to it, and each line goes in whole or, on a full disk or at the file size limit, not
+/// at all. The file is kept open, and grows without bound: to rotate it, rename it and call this again with
+/// the same name (see the guide).
+///
+/// A thread that logs only queues the line: the file, standard error and syslog are each written by a thread
+/// of the library's own. An output that stalls, such as a pipe that nobody reads, holds no call and no other
+/// output; it loses its oldest lines beyond 8,192 or 4 MiB, and says how many before the next line that gets
+/// through. A reader that has gone, or the file size limit, costs lines and never the process: SIGPIPE and
+/// SIGXFSZ are blocked on those threads, and the application's signal dispositions are left alone. The call
+/// returns once the lines logged before it are in the file that was set, or after a second at most.
 /// @param szFilename the file to append to, made with any folders of its path that are missing; null or empty
 ///                   for none
 /// @param bScreen    also write to standard error
-/// @param bDebugger  also write to syslog
+/// @param bDebugger  also write to syslog, with the application's openlog() settings
 /// @return 0; 1023 when the file cannot be opened or is no regular file, such as a pipe, a device or a
-///         folder. That is reported on standard error, and the log then goes on as it was, settings and all.
+///         folder, or when a stream is being saved into it. That is reported on standard error, and the log
+///         then goes on as it was, settings and all.
 ORVEX_API int32_t ORVEX_SetLog(int32_t nPDLLHandle, orvex_log_level_e nLevel, const char* szFilename,
                                bool bScreen, bool bDebugger);
 
 /// Starts the process-wide crash monitor. A fatal signal then appends its number and a backtrace to the file
-/// before it goes on to the handler that was installed earlier, or to the default action. The file is made
-/// by the first report. Should the path name anything but a regular file by then, the report is left out,
-/// so that the process ends all the same.
-/// @return 0; 1009 for a name that is null, empty or too long for a path; 1023 when something that is no
-///         regular file, such as a pipe or a device, is at the path, and the monitor is left as it was.
+/// before it goes on to the handler that was installed earlier, or to the default action. A relative path is
+/// taken from the current folder at this call. The file is made by the first report; until then no save may
+/// take its path. Should the path name anything but a regular file by then, the report is left out, so that
+/// the process ends all the same.
+/// @return 0; 1009 for a name that is null, empty or too long for a path; 1023, with the monitor left as it
+///         was, when no report could be written there: something that is no regular file, such as a pipe or a
+///         device, is at the path, the file or its folder is missing or cannot be written, or a stream is
+///         being saved into the file.
 ORVEX_API int32_t ORVEX_StartMonitor(int32_t nPDLLHandle, const char* szFilename);
 
 /// Hands settings to the platform client.

@@ -33,11 +33,13 @@ ORVEX_API int32_t ORVEX_GetRecordStreamByFile(int32_t nPDLLHandle, int32_t& nPla
 
 /// Starts writing a stretch of the main stream, converted to `scType`, into a file. The file is complete when
 /// the save-finished callback comes, the playback is closed or the instance destroyed. 1032 when the type is
-/// unknown, the file cannot be made or is a pipe, or another save of this process is writing into it. As for
-/// ORVEX_SaveRealStream(), a file that is there keeps its content until the first byte goes in, and one that
-/// the save made and never wrote is removed.
+/// unknown, the file cannot be made or is a pipe, or another save of this process, the log or the crash
+/// report is writing into it. As for ORVEX_SaveRealStream(), a file that is there keeps its content until the
+/// first byte goes in, media waits for the platform to accept the playback, and a file that the save made and
+/// never wrote is removed.
 ///
-/// When a write fails, as on a full disk, the save-finished callback does not come, and the close gives 1032
+/// When a write fails, as on a full disk or at the process's file size limit, the save-finished callback does
+/// not come, and the close gives 1032
 /// in place of 0 or 16. What was written stays readable, except for a plain MP4 or MOV file. That one holds
 /// its index in memory until the end, about 27 MB for 8 hours; TS, fragmented MP4
 /// (::ORVEX_CORE_FX_MP4_NOSEEK) and the other types stay near 1.7 MB.

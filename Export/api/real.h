@@ -41,14 +41,16 @@ ORVEX_API int32_t ORVEX_GetRealStreamPreview(int32_t nPDLLHandle, int32_t& nReal
 /// Opens a live stream and writes it, converted to `scType`, into a file. The file is complete once the
 /// stream is closed or the instance destroyed. 1009 for a null path; 1032 when the type is unknown, the file
 /// cannot be made or is a pipe, or another save of this process, in any instance, is writing into it (the
-/// other save goes on).
+/// other save goes on), or the log or the crash report (ORVEX_SetLog(), ORVEX_StartMonitor()) is.
 ///
-/// A file that is already there keeps its content until the first byte of the stream goes in, so a save that
-/// fails, or is closed before any media came, leaves it as it was; a file that the save made and never wrote
-/// is removed again.
+/// A file that is already there keeps its content until the first byte of the stream goes in, and media that
+/// comes before the platform has accepted the stream waits for that answer, so a save that fails, times out
+/// or is closed before any media came leaves it as it was; a file that the save made and never wrote is
+/// removed again, also where a link to nothing pointed.
 ///
-/// When a write fails, as on a full disk, the writing ends, it is logged, and the close gives 1032 in place
-/// of 0. What was written stays readable, except for a plain MP4 or MOV file (::ORVEX_CORE_FX_MP4_FILE,
+/// When a write fails, as on a full disk or at the process's file size limit, the writing ends, it is
+/// logged, and the close gives 1032 in place of 0. What was written stays readable, except for a plain MP4 or
+/// MOV file (::ORVEX_CORE_FX_MP4_FILE,
 /// ::ORVEX_CORE_FX_MP464, ::ORVEX_CORE_FX_MOV, ::ORVEX_CORE_FX_MOV64), which then lacks its index and does
 /// not play.
 ///

@@ -60,6 +60,7 @@ typedef struct tagGetRecordStreamUrlTimeInfo
 } Get_RecordStreamUrl_Time_Info_t;
 
 /// A save has reached its end and the file is complete. The application still closes the playback, and may do
-/// so here. Runs on a thread of the platform client, possibly before the save call has returned; the
-/// callbacks of different saves may run at the same time.
+/// so here. Runs on a thread of the platform client, possibly before the save call has returned; when the
+/// whole recording came before the platform accepted the save, it runs on the thread of the save call, just
+/// before that returns. The callbacks of different saves may run at the same time.
 typedef int32_t (*fSaveRecordFinishedCallback)(int32_t nPDLLHandle, int32_t nPlaybackSeq, void* pUserParam);

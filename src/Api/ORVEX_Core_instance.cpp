@@ -46,6 +46,8 @@ int32_t ORVEX_StartMonitor(int32_t nPDLLHandle, const char* szFilename)
         case tevo::DExceptionHandler::kStarted:
             return ORVEX_RET_SUCCESS;
         case tevo::DExceptionHandler::kNoRegularFile:
+        case tevo::DExceptionHandler::kUnusable:
+        case tevo::DExceptionHandler::kBusy:
             return ORVEX_CORE_ERROR_OPEN_FILE_FAIL;
         default:
             return ORVEX_CORE_ERROR_INVALID_PARAM;

@@ -23,7 +23,9 @@ int MediaSession::Open(int& nSeq, MediaTarget target, int nTimeout,
         nSeq = nSent;
         nRet = request.Wait(deadline);
     }
-    if (nRet != ORVEX_RET_SUCCESS) {
+    if (nRet == ORVEX_RET_SUCCESS) {
+        m_sink.Confirm();
+    } else {
         Abandon(nSent);
         MarkClosed(MediaSink::Tail::Drop);
     }

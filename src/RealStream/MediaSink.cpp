@@ -12,6 +12,19 @@
 
 namespace {
 
+/// What a save's open has to be answered before.
+constexpr size_t kMaxHeldBytes = 32 << 20;
+
+/// A block of media as the platform delivered it.
+struct HeldBlock
+{
+    int nSeq;
+    int nMediaType;
+    std::string strNodeId;
+    int nParamVal;
+    std::vector<char> data;
+};
+
 /// The state behind a sink, all of it under the media lock. Aligned so that streams share no cache line.
 class alignas(64) Port
 {
@@ -68,6 +81,7 @@ public:
 
         if (result == FX_OK)
             m_fxInfo = tagFluviaInfo{this, m_target.pFun, hConverter, nSeq, 0, {}, 0};
+        m_bHolding = m_target.strPath.has_value();
         return result == FX_OK;
     }
 
@@ -92,20 +106,25 @@ public:
                                        int nParamVal, char* pData, int nLen, void* pUser)
     {
         return OnBlock(nSeq, pUser, [&](Port& port) {
-            if (!port.m_fxInfo)
-                return;
-            if (nLen > 0) {
-                port.Check(FeedConverter(*port.m_fxInfo, nMediaType, szNodeId, nParamVal, pData, nLen));
-            } else if (nLen == 0 && nMediaType == Orvex::ORVEX_MEDIA_PLAYBACK && port.m_target.onFinished) {
-                port.EndConversion();
-                if (!port.m_target.pWriteFailed || !*port.m_target.pWriteFailed)
-                    port.m_target.onFinished(nSeq);
-            }
+            if (port.m_bHolding && nLen >= 0 && (pData || nLen == 0))
+                port.Hold({nSeq, nMediaType, TextOf(szNodeId), nParamVal, {pData, pData + nLen}});
+            else if (!port.m_bHolding)
+                port.Convert(nSeq, nMediaType, szNodeId, nParamVal, pData, nLen);
         });
     }
 
     /// Whether this thread runs a callback of this ticket's stream.
     bool RunsHere(uintptr_t nTicket) const { return Serves(nTicket) && m_lockMediaData.IsHeldHere(); }
+
+    /// Once the open has succeeded: what came before its answer goes into the file, in its order.
+    void Confirm()
+    {
+        for (HeldBlock& block : std::exchange(m_held, {}))
+            Convert(block.nSeq, block.nMediaType, block.strNodeId.c_str(), block.nParamVal, block.data.data(),
+                    static_cast<int>(block.data.size()));
+        m_nHeldBytes = 0;
+        m_bHolding = false;
+    }
 
     /// Whether the port still serves this ticket's stream: until its close, and after it until the callback
     /// that closed it from inside has returned.
@@ -173,6 +192,31 @@ private:
         FXPacketsCallback(pData, nLen, pUser);
     }
 
+    /// Stands for a block while a save's open has had no answer: should the open fail, the file at the path
+    /// stays as it was. A stream that sends more than the bound before the answer cannot be saved whole.
+    void Hold(HeldBlock block)
+    {
+        if (m_nHeldBytes + block.data.size() > kMaxHeldBytes) {
+            Check(FX_ERROR_FAILED);
+            return;
+        }
+        m_nHeldBytes += block.data.size();
+        m_held.push_back(std::move(block));
+    }
+
+    void Convert(int nSeq, int nMediaType, const char* szNodeId, int nParamVal, const char* pData, int nLen)
+    {
+        if (!m_fxInfo)
+            return;
+        if (nLen > 0) {
+            Check(FeedConverter(*m_fxInfo, nMediaType, szNodeId, nParamVal, pData, nLen));
+        } else if (nLen == 0 && nMediaType == Orvex::ORVEX_MEDIA_PLAYBACK && m_target.onFinished) {
+            EndConversion();
+            if (!m_target.pWriteFailed || !*m_target.pWriteFailed)
+                m_target.onFinished(nSeq);
+        }
+    }
+
     void EndConversion()
     {
         if (!m_fxInfo)
@@ -191,6 +235,9 @@ private:
 
     void Recycle()
     {
+        m_held.clear(); // a save that was never confirmed writes none of them
+        m_nHeldBytes = 0;
+        m_bHolding = false;
         EndConversion();
         m_target = {};
         Unpin();
@@ -202,6 +249,9 @@ private:
     MediaSink* m_pSinkToBegin = nullptr; // until the first block has passed
     MediaTarget m_target{};
     std::optional<tagFluviaInfo> m_fxInfo;
+    bool m_bHolding = false; // a save's blocks wait for its open's answer
+    std::vector<HeldBlock> m_held;
+    size_t m_nHeldBytes = 0;
 
     mutable std::mutex
         m_mtxPins; // guards these two in place of the media lock; only the pool's is taken under it
@@ -245,6 +295,15 @@ bool MediaSink::IsInsideItsCallback() const
 {
     const uintptr_t nTicket = m_nTicket;
     return nTicket != 0 && Port::Pool()[nTicket].RunsHere(nTicket);
+}
+
+// Only a save holds blocks. Its port runs no callback of the application meanwhile, so this waits at most for
+// a block to be put aside; the open of any other stream never waits for its callbacks.
+void MediaSink::Confirm()
+{
+    if (!m_pWriteFailed)
+        return;
+    Port::Enter(m_nTicket, [](Port& port, const CallbackLock::Guard&) { port.Confirm(); });
 }
 
 void MediaSink::WaitForCallback()

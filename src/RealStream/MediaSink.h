@@ -77,6 +77,10 @@ public:
     /// application holds around its open.
     bool Begin(int nSeq);
 
+    /// When the platform has accepted the stream. Until then the blocks of a save wait, so that a refused or
+    /// unanswered open leaves the file at the path as it was.
+    void Confirm();
+
     /// Returns when no callback of this stream runs, but for one that waits for this thread (see
     /// CallbackLock).
     void WaitForCallback();

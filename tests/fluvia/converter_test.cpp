@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -56,6 +57,46 @@ TEST(Converter, AFileStaysAsItWasUntilTheFirstByteAndIsWrittenByOneConverterAtAT
     EXPECT_EQ(Feed(hFirst, "new"), FX_OK);
     EXPECT_EQ(FX_Close(hFirst), FX_OK);
     EXPECT_EQ(ReadFile(strOld), "new");
+}
+
+// Of two converters that open one new path at once, one makes the file and the other is refused. Whichever
+// wins, closing it unwritten leaves no file behind.
+TEST(Converter, TwoOpensOfOneNewPathLeaveNoFileWhenTheWinnerWritesNothing)
+{
+    const TempDir dir;
+    const std::string strPath = dir.Path("new.ts");
+    int nLeft = 0;
+    for (int nRace = 0; nRace < 500; ++nRace) {
+        FXHANDLE handles[2] = {};
+        FX_RESULT results[2] = {};
+        std::thread second([&] { results[1] = OpenFile(FX_TS, strPath, &handles[1]); });
+        results[0] = OpenFile(FX_TS, strPath, &handles[0]);
+        second.join();
+        EXPECT_THAT(std::vector(results, results + 2), testing::UnorderedElementsAre(FX_OK, FX_ERROR_BUSY));
+        for (FXHANDLE hConverter : handles)
+            FX_Close(hConverter);
+        nLeft += std::filesystem::exists(strPath);
+        std::filesystem::remove(strPath);
+    }
+    EXPECT_EQ(nLeft, 0);
+}
+
+TEST(Converter, AFileMadeThroughALinkToNothingIsRemovedWhereItWasMadeWhenUnwritten)
+{
+    const TempDir dir;
+    const std::string strLink = dir.Path("link.ts");
+    ASSERT_EQ(symlink("target.ts", strLink.c_str()), 0);
+    FXHANDLE hConverter = nullptr;
+    ASSERT_EQ(OpenFile(FX_TS, strLink, &hConverter), FX_OK);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("target.ts")));
+    EXPECT_EQ(FX_Close(hConverter), FX_OK);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("target.ts")));
+    EXPECT_TRUE(std::filesystem::is_symlink(strLink));
+
+    ASSERT_EQ(OpenFile(FX_NONE, strLink, &hConverter), FX_OK);
+    EXPECT_EQ(Feed(hConverter, "written"), FX_OK);
+    EXPECT_EQ(FX_Close(hConverter), FX_OK);
+    EXPECT_EQ(ReadFile(dir.Path("target.ts")), "written");
 }
 
 TEST(Converter, OutputDoesNotDependOnWhereTheBlocksAreCut)

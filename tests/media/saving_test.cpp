@@ -3,7 +3,11 @@
 
 #include "media/MediaTest.h"
 
+#include <sys/resource.h>
+
 #include <filesystem>
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -14,6 +18,7 @@ using testing::ElementsAre;
 struct Saver
 {
     const char* szName;
+    const char* szExport;
     const char* szRequest;
     int (*save)(const Sdk& sdk, int32_t& nSeq, const std::string& strPath,
                 orvex_stream_convertor_type_e scType, int32_t nTimeout);
@@ -71,12 +76,43 @@ int SynchroCloseByCamera(int32_t h, int32_t, int32_t nTimeout)
 
 // Each save with each close that may end it.
 const Saver kSavers[] = {
-    {"Live", "OpenVideo", SaveLive, ORVEX_CloseRealStreamBySeq},
-    {"ByTime", "StartPlaybackByTime", SaveByTime, ORVEX_CloseRecordStreamBySeq},
-    {"ByTimeSynchro", "StartPlaybackByTime", SaveByTime, ORVEX_SynchroCloseRecordStreamBySeq},
-    {"ByFile", "StartPlaybackByFile", SaveByFile, CloseByCamera},
-    {"ByFileSynchro", "StartPlaybackByFile", SaveByFile, SynchroCloseByCamera},
+    {"Live", "ORVEX_SaveRealStream", "OpenVideo", SaveLive, ORVEX_CloseRealStreamBySeq},
+    {"ByTime", "ORVEX_SaveRecordStreamByTime", "StartPlaybackByTime", SaveByTime,
+     ORVEX_CloseRecordStreamBySeq},
+    {"ByTimeSynchro", "ORVEX_SaveRecordStreamByTime", "StartPlaybackByTime", SaveByTime,
+     ORVEX_SynchroCloseRecordStreamBySeq},
+    {"ByFile", "ORVEX_SaveRecordStreamByFile", "StartPlaybackByFile", SaveByFile, CloseByCamera},
+    {"ByFileSynchro", "ORVEX_SaveRecordStreamByFile", "StartPlaybackByFile", SaveByFile,
+     SynchroCloseByCamera},
 };
+
+/// The exports that the public headers declare with a conversion type and a path: those that save a stream.
+std::set<std::string> DeclaredSaves()
+{
+    std::set<std::string> names;
+    const std::regex declaration(R"(ORVEX_API\s+int32_t\s+(ORVEX_\w+)\(([^;]*)\);)");
+    for (const auto& header : std::filesystem::directory_iterator(ORVEX_API_HEADERS)) {
+        const std::string text = ReadFile(header.path());
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), declaration);
+             found != std::sregex_iterator(); ++found) {
+            const std::string parameters = (*found)[2];
+            if (parameters.find("orvex_stream_convertor_type_e") != std::string::npos &&
+                parameters.find("FilePath") != std::string::npos)
+                names.insert((*found)[1]);
+        }
+    }
+    return names;
+}
+
+// The tests below go through every save, so a save that the table lacks would go untested.
+TEST(Savers, AreEveryExportThatSavesAStreamIntoAFile)
+{
+    std::set<std::string> tabled;
+    for (const Saver& saver : kSavers)
+        tabled.insert(saver.szExport);
+    EXPECT_EQ(tabled, DeclaredSaves());
+    EXPECT_EQ(tabled.size(), 3U);
+}
 
 class SavingTest : public MediaTest, public testing::WithParamInterface<Saver>
 {
@@ -100,12 +136,27 @@ protected:
     int Close() const { return GetParam().close(h, nSeq, kPatience); }
 
     /// Plays the platform: a second of the camera, and for a recording its end mark.
-    void SendRecording() const
+    void SendRecording() const { SendRecordingTo(nSeq); }
+
+    void SendRecordingTo(int nStream) const
     {
-        const sim::MediaFeed feed = Feed(nSeq);
+        const sim::MediaFeed feed = Feed(nStream);
         for (const std::string& block : blocks)
             feed.Send(block);
         feed.Send("");
+    }
+
+    /// The platform sends the recording before it answers the request: with this result, or not at all.
+    sim::Reaction AfterRecording(std::optional<int> nResult) const
+    {
+        sim::Reaction reaction;
+        if (!nResult)
+            reaction.timing = sim::Reaction::Timing::Held;
+        reaction.edit = [this, nResult](Orvex::ORVEXCBMessage& answer) {
+            SendRecordingTo(answer.m_sequence);
+            answer.m_retVal = nResult.value_or(ORVEX_RET_SUCCESS);
+        };
+        return reaction;
     }
 
     int32_t nSeq = -1;
@@ -122,26 +173,43 @@ TEST_P(SavingTest, ASaveThatFailsOrGetsNothingLeavesThePathAsItWas)
         int nResult;
     } kCases[] = {
         {"refused", sim::Fail(ORVEX_RET_DEVICE_OFFLINE), ORVEX_RET_DEVICE_OFFLINE},
+        {"refused after media", AfterRecording(ORVEX_RET_DEVICE_OFFLINE), ORVEX_RET_DEVICE_OFFLINE},
         {"unanswered", sim::StaySilent(), ORVEX_CORE_ERROR_TIMEOUT},
+        {"unanswered after media", AfterRecording(std::nullopt), ORVEX_CORE_ERROR_TIMEOUT},
         {"not sent", sim::Refuse(), ORVEX_CORE_ERROR_SYNCFUN_ERROR},
         {"closed at once", {}, ORVEX_RET_SUCCESS},
     };
+    enum Place
+    {
+        kOverAFile,
+        kWhereNoneWas,
+        kThroughALinkToNothing,
+    };
+    const std::string strPath = dir.Path("a.ts");
+    const std::string strTarget = dir.Path("target.ts");
     for (const auto& test : kCases) {
-        for (const bool bThere : {true, false}) {
-            SCOPED_TRACE(std::string(test.szCase) + (bThere ? ", over a file" : ", where none was"));
-            const std::string strPath = dir.Path("a.ts");
+        for (const Place place : {kOverAFile, kWhereNoneWas, kThroughALinkToNothing}) {
+            SCOPED_TRACE(std::string(test.szCase) + ", place " + std::to_string(place));
+            const bool bThere = place == kOverAFile;
             std::filesystem::remove(strPath);
+            std::filesystem::remove(strTarget);
             if (bThere)
                 WriteFile(strPath, "an earlier recording");
+            if (place == kThroughALinkToNothing)
+                std::filesystem::create_symlink("target.ts", strPath);
 
             platform->Script(GetParam().szRequest, test.reaction);
             const bool bSilent = test.nResult == ORVEX_CORE_ERROR_TIMEOUT;
-            ASSERT_EQ(Save(strPath, ORVEX_CORE_FX_TS, bSilent ? kBrief : kPatience), test.nResult);
+            // Long enough for the media that comes before the time-out to arrive.
+            ASSERT_EQ(Save(strPath, ORVEX_CORE_FX_TS, bSilent ? 10 * kBrief : kPatience), test.nResult);
             if (test.nResult == ORVEX_RET_SUCCESS) {
                 EXPECT_EQ(Close(), 0);
             }
-            EXPECT_EQ(std::filesystem::exists(strPath), bThere);
-            EXPECT_EQ(ReadFile(strPath), bThere ? "an earlier recording" : "");
+            EXPECT_EQ(std::filesystem::exists(strPath), bThere) << "a file at the path or the link's target";
+            EXPECT_EQ(std::filesystem::is_symlink(strPath), place == kThroughALinkToNothing);
+            const std::string content = ReadFile(strPath);
+            EXPECT_TRUE(content == (bThere ? "an earlier recording" : ""))
+                << content.size() << " bytes there";
         }
     }
 }
@@ -184,6 +252,59 @@ TEST_P(SavingTest, AFileThatCannotBeWrittenWholeClosesWith1032)
             << "closed all the same";
     }
     EXPECT_THAT(finished.Items(), ElementsAre());
+}
+
+// The log and the crash report append lines where they like; a save writes and seeks in its file. Neither may
+// take the other's file, whichever comes first.
+TEST_P(SavingTest, ASaveNeverSharesItsFileWithTheLogOrTheCrashReport)
+{
+    const std::string strLog = dir.Path("log");
+    const std::string strSaved = dir.Path("a.ts");
+    const std::string strReport = dir.Path("report");
+    ASSERT_EQ(ORVEX_SetLog(h, ORVEX_LOG_LEVEL_INFO, strLog.c_str(), false, false), 0);
+    ASSERT_EQ(ORVEX_StartMonitor(h, strReport.c_str()), 0);
+    for (const std::string& strTaken : {strLog, strReport, dir.Path("./log")})
+        EXPECT_EQ(Save(strTaken, ORVEX_CORE_FX_TS), ORVEX_CORE_ERROR_FLUVIA_FAIL) << strTaken;
+    EXPECT_FALSE(std::filesystem::exists(strReport)) << "made by a crash only";
+
+    ASSERT_EQ(Save(strSaved, ORVEX_CORE_FX_TS), 0);
+    EXPECT_EQ(ORVEX_SetLog(h, ORVEX_LOG_LEVEL_DEBUG, strSaved.c_str(), false, false),
+              ORVEX_CORE_ERROR_OPEN_FILE_FAIL);
+    EXPECT_EQ(ORVEX_StartMonitor(h, strSaved.c_str()), ORVEX_CORE_ERROR_OPEN_FILE_FAIL);
+    ORVEX_WriteORVEXLog(h, "into the log as before", ORVEX_LOG_INFO);
+    SendRecording();
+    EXPECT_EQ(Close(), 0);
+    ASSERT_EQ(ORVEX_SetLog(h, ORVEX_LOG_LEVEL_INFO, nullptr, false, false), 0);
+    EXPECT_EQ(FramesIn(strSaved), kFramesPerSecond);
+    EXPECT_THAT(ReadFile(strLog), testing::HasSubstr("into the log as before"));
+
+    EXPECT_EQ(ORVEX_SetLog(h, ORVEX_LOG_LEVEL_INFO, strReport.c_str(), false, false), 0)
+        << "the log and the crash report may share a file";
+    ASSERT_EQ(ORVEX_SetLog(h, ORVEX_LOG_LEVEL_INFO, nullptr, false, false), 0);
+    EXPECT_EQ(Save(strLog, ORVEX_CORE_FX_TS), 0) << "free again once the log has left it";
+    EXPECT_EQ(Close(), 0);
+}
+
+// A file that may grow by no more than this stands in for a disk that fills. The signal that the limit raises
+// keeps its default action, which would end the process; the close gives 1032 instead.
+TEST_P(SavingTest, TheFileSizeLimitClosesTheSaveWith1032AndEndsNoProcess)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto saveBeyondTheLimit = [this] {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int nFailure = 1;
+        for (const auto scType : {ORVEX_CORE_FX_TS, ORVEX_CORE_FX_MP4_FILE}) {
+            if (Save(dir.Path(std::to_string(scType)), scType) != 0)
+                std::_Exit(nFailure);
+            SendRecording();
+            if (Close() != ORVEX_CORE_ERROR_FLUVIA_FAIL)
+                std::_Exit(nFailure + 1);
+            nFailure += 2;
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySave, SavingTest, testing::ValuesIn(kSavers),

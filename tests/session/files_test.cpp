@@ -123,6 +123,32 @@ TEST_F(LogFileTest, ARefusedFileLeavesTheLogAsItWasAndTheLogCanBeRotated)
     EXPECT_THAT(ReadFile(strLog), Not(HasSubstr("renamed")));
 }
 
+using CrashMonitorTest = SdkTest;
+
+TEST_F(CrashMonitorTest, APathWhereNoReportCouldBeMadeIsRefusedAtTheCall)
+{
+    const TempDir dir;
+    WriteFile(dir.Path("file"), "");
+    ASSERT_EQ(mkdir(dir.Path("read-only").c_str(), 0555), 0);
+    const struct
+    {
+        const char* szCase;
+        std::string strPath;
+    } kCases[] = {
+        {"a missing folder", dir.Path("missing/report")},
+        {"a file for a folder", dir.Path("file/report")},
+        {"a read-only folder", dir.Path("read-only/report")},
+    };
+    for (const auto& test : kCases) {
+        SCOPED_TRACE(test.szCase);
+        if (geteuid() == 0 && test.strPath == dir.Path("read-only/report"))
+            continue; // the superuser may write there all the same
+        EXPECT_EQ(ORVEX_StartMonitor(h, test.strPath.c_str()), ORVEX_CORE_ERROR_OPEN_FILE_FAIL);
+    }
+    EXPECT_EQ(ORVEX_StartMonitor(h, dir.Path("report").c_str()), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("report"))) << "made by a crash only";
+}
+
 /// A file of the test process that a child of its death tests writes and the test then reads. The child of a
 /// death test runs the test anew, and so has a folder of its own: the name goes by the test's process.
 std::string SharedPath(const char* szName, pid_t nTestProcess)
@@ -137,9 +163,9 @@ protected:
 };
 
 // A file that may grow by that much stands in for a full disk: it takes part of a line, and then nothing.
+// The signal that the limit raises keeps its default action, which would end the process.
 void LogIntoAFileThatFills(size_t nRoom)
 {
-    std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead
     const std::string strLog = SharedPath("full_log", getppid());
     const rlimit limit{nRoom, nRoom};
     setrlimit(RLIMIT_FSIZE, &limit);
@@ -148,10 +174,13 @@ void LogIntoAFileThatFills(size_t nRoom)
     for (int i = 0; i < 50; ++i)
         ORVEX_WriteORVEXLog(sdk.h, ("line " + std::to_string(i) + std::string(i % 7 * 10, '.')).c_str(),
                             ORVEX_LOG_INFO);
-    std::_Exit(0);
+    ORVEX_SetLog(sdk.h, ORVEX_LOG_LEVEL_INFO, nullptr, false, false); // once the lines are in
+    struct sigaction action = {};
+    sigaction(SIGXFSZ, nullptr, &action);
+    std::_Exit(action.sa_handler == SIG_DFL ? 0 : 1);
 }
 
-TEST_F(FileDeathTest, ALogLineIsWrittenWholeOrNotAtAll)
+TEST_F(FileDeathTest, ALogLineIsWrittenWholeOrNotAtAllAndTheFileSizeLimitEndsNoProcess)
 {
     const std::string strLog = SharedPath("full_log", getpid());
     for (const size_t nRoom : {300, 1000, 4000}) {
@@ -181,6 +210,33 @@ void CrashWithAPipeAsTheReport()
     if (ORVEX_StartMonitor(sdk.h, strReport.c_str()) != 0 || mkfifo(strReport.c_str(), 0600) != 0)
         std::_Exit(1);
     std::raise(SIGILL); // which the sanitizers leave alone
+}
+
+// A relative path names a file in the folder of the call, not in whatever folder the process is in at the
+// crash.
+void CrashInAnotherFolder()
+{
+    alarm(kPatience / 1000);
+    std::signal(SIGILL, SIG_DFL);
+    const Sdk sdk;
+    if (chdir(SharedPath("crash_called", getppid()).c_str()) != 0 ||
+        ORVEX_StartMonitor(sdk.h, "report") != 0 ||
+        chdir(SharedPath("crash_elsewhere", getppid()).c_str()) != 0)
+        std::_Exit(1);
+    std::raise(SIGILL);
+}
+
+TEST_F(FileDeathTest, ARelativeReportPathIsTakenFromTheFolderOfTheCall)
+{
+    const std::string strCalled = SharedPath("crash_called", getpid());
+    const std::string strElsewhere = SharedPath("crash_elsewhere", getpid());
+    std::filesystem::create_directories(strCalled);
+    std::filesystem::create_directories(strElsewhere);
+    EXPECT_EXIT(CrashInAnotherFolder(), testing::KilledBySignal(SIGILL), "");
+    EXPECT_THAT(ReadFile(strCalled + "/report"), HasSubstr("fatal signal 4 (SIGILL)"));
+    EXPECT_FALSE(std::filesystem::exists(strElsewhere + "/report"));
+    std::filesystem::remove_all(strCalled);
+    std::filesystem::remove_all(strElsewhere);
 }
 
 TEST_F(FileDeathTest, AProcessThatCrashesEndsWhateverIsAtTheReportsPath)

@@ -1,14 +1,14 @@
 #include "Output.h"
 
-#include <tevo/Immortal.h>
+#include <tevo/QuietWrite.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
-#include <set>
+#include <climits>
+#include <filesystem>
 #include <system_error>
 
 namespace fluvia {
@@ -16,76 +16,90 @@ namespace {
 
 constexpr int kOpenFlags = O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 
+/// As many links as the system follows in one path.
+constexpr int kMaxLinks = 40;
+
+using tevo::FileClaims;
+using tevo::FileIdentity;
+using tevo::FileUse;
+
 [[noreturn]] void Fail(int nError, const char* szWhat, const std::string& strPath)
 {
     throw std::system_error(nError, std::generic_category(), szWhat + strPath);
 }
 
-/// The regular files that outputs of this process are writing. Under its mutex; immortal, since a stream's
-/// thread may still finish a file while the process exits.
-struct Claims
+/// Where a file for this path is to be made: the path itself, or where the links that it names point to.
+std::string WhereToMake(const std::string& strPath)
 {
-    std::mutex mutex;
-    std::set<FileIdentity> files;
-};
-
-bool Claim(const FileIdentity& file)
-{
-    Claims& claims = tevo::Immortal<Claims>();
-    const std::lock_guard lock(claims.mutex);
-    return claims.files.insert(file).second;
-}
-
-void Release(const FileIdentity& file)
-{
-    Claims& claims = tevo::Immortal<Claims>();
-    const std::lock_guard lock(claims.mutex);
-    claims.files.erase(file);
-}
-
-std::optional<FileIdentity> IdentityOf(const struct stat& status)
-{
-    if (!S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileIdentity{status.st_dev, status.st_ino};
+    std::filesystem::path at = strPath;
+    for (int nLinks = 0; nLinks < kMaxLinks; ++nLinks) {
+        char szTarget[PATH_MAX];
+        const ssize_t nLength = readlink(at.c_str(), szTarget, sizeof szTarget);
+        if (nLength <= 0 || static_cast<size_t>(nLength) >= sizeof szTarget)
+            break;
+        at = at.parent_path() / std::filesystem::path(std::string(szTarget, nLength));
+    }
+    return at;
 }
 
 } // namespace
 
-// A pipe is no file: O_NONBLOCK keeps the open from waiting for its reader, and the seek finds it out. O_EXCL
-// tells whether the file was there before.
+// A pipe is no file: O_NONBLOCK keeps the open from waiting for its reader, and the seek finds it out. The
+// open and the claim are one step for the process, so that of two saves into one new path the one that made
+// the file is the one that keeps it.
 FileOutput::FileOutput(std::string strPath) : m_strPath(std::move(strPath))
 {
-    m_nFile = open(m_strPath.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0666);
-    m_bMade = m_nFile >= 0;
-    if (!m_bMade && errno == EEXIST)
-        m_nFile = open(m_strPath.c_str(), kOpenFlags | O_CREAT, 0666);
-    if (m_nFile < 0)
-        Fail(errno, "cannot open ", m_strPath);
-
-    struct stat status = {};
-    if (lseek(m_nFile, 0, SEEK_SET) < 0 || fstat(m_nFile, &status) != 0) {
-        close(m_nFile);
+    FileClaims& claims = FileClaims::OfProcess();
+    const FileClaims::Lock held = claims.Hold();
+    Open();
+    if (lseek(m_nFile, 0, SEEK_SET) < 0) {
+        RemoveIfUnused();
         Fail(ESPIPE, "cannot open ", m_strPath);
     }
-    const std::optional<FileIdentity> file = IdentityOf(status);
-    if (file && !Claim(*file)) {
-        close(m_nFile);
-        throw FileBusy("another stream is being written into " + m_strPath);
+    const std::optional<FileIdentity> file = FileIdentity::OfDescriptor(m_nFile);
+    if (file && !claims.Claim(held, *file, FileUse::Stream)) {
+        RemoveIfUnused();
+        throw FileBusy("another stream, the log or the crash report is written into " + m_strPath);
     }
     m_claimed = file;
 }
 
+// O_EXCL tells whether the file was there before, and fails on a link to nothing, which is then followed
+// here.
+void FileOutput::Open()
+{
+    for (int nTries = 0; nTries < 2 && m_nFile < 0; ++nTries) {
+        m_nFile = open(m_strPath.c_str(), kOpenFlags);
+        if (m_nFile >= 0 || errno != ENOENT)
+            break;
+        const std::string strMade = WhereToMake(m_strPath);
+        m_nFile = open(strMade.c_str(), kOpenFlags | O_CREAT | O_EXCL, 0666);
+        if (m_nFile >= 0)
+            m_strMade = strMade;
+        else if (errno != EEXIST)
+            break;
+        // Otherwise another process has made the file meanwhile, and the next try opens it.
+    }
+    if (m_nFile < 0)
+        Fail(errno, "cannot open ", m_strPath);
+}
+
 // The path is checked to name this file still, so that what was put there meanwhile stays.
+void FileOutput::RemoveIfUnused()
+{
+    const std::optional<FileIdentity> file = FileIdentity::OfDescriptor(m_nFile);
+    if (!m_strMade.empty() && !m_bWritten && file && FileIdentity::OfPath(m_strMade) == file)
+        unlink(m_strMade.c_str());
+    close(m_nFile);
+}
+
 FileOutput::~FileOutput()
 {
-    struct stat status = {};
-    if (m_bMade && !m_bWritten && m_claimed && stat(m_strPath.c_str(), &status) == 0 &&
-        IdentityOf(status).value_or(FileIdentity{}) == *m_claimed)
-        unlink(m_strPath.c_str());
-    close(m_nFile);
+    FileClaims& claims = FileClaims::OfProcess();
+    const FileClaims::Lock held = claims.Hold();
+    RemoveIfUnused();
     if (m_claimed)
-        Release(*m_claimed);
+        claims.Release(held, *m_claimed, FileUse::Stream);
 }
 
 /// Only the first byte empties a file that was there before.
@@ -102,7 +116,9 @@ void FileOutput::Write(Bytes bytes)
 {
     BeginWriting();
     while (!bytes.empty()) {
-        const ssize_t nWritten = write(m_nFile, bytes.begin(), bytes.size());
+        // On the platform's media thread, or on the application's at a close: neither is ours to give
+        // signals to, so the file size limit fails the write instead of ending the process.
+        const ssize_t nWritten = tevo::QuietWrite(m_nFile, bytes.begin(), bytes.size());
         if (nWritten > 0)
             bytes = bytes.After(nWritten);
         else if (nWritten == 0 || errno != EINTR)

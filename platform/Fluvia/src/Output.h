@@ -3,6 +3,7 @@
 #include "Frame.h"
 
 #include <Fluvia/Fluvia.h>
+#include <tevo/FileClaims.h>
 
 #include <sys/types.h>
 
@@ -10,28 +11,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <tuple>
 
 namespace fluvia {
 
-/// A file, whatever path names it.
-struct FileIdentity
-{
-    dev_t nDevice;
-    ino_t nInode;
-
-    friend bool operator<(const FileIdentity& a, const FileIdentity& b)
-    {
-        return std::tie(a.nDevice, a.nInode) < std::tie(b.nDevice, b.nInode);
-    }
-    friend bool operator==(const FileIdentity& a, const FileIdentity& b)
-    {
-        return a.nDevice == b.nDevice && a.nInode == b.nInode;
-    }
-};
-
-/// Two outputs into one file would lay their streams over each other. Since every instance of the library
-/// shares this layer, the claim holds for the whole process.
+/// Two writers of one file would lay their bytes over each other: the file is claimed for the whole process
+/// (tevo::FileClaims), against other saves, the log and the crash report.
 class FileBusy : public std::runtime_error
 {
 public:
@@ -59,9 +43,10 @@ public:
 class FileOutput final : public Output
 {
 public:
-    /// Opens the file, or makes it when there is none, without emptying it. Throws FileBusy while another
-    /// output of this process writes the same regular file, and another exception when it cannot be opened or
-    /// is no file that one can go back in, such as a pipe.
+    /// Opens the file, or makes it when there is none, without emptying it; where the path is a link to
+    /// nothing, the file is made where it points. Throws FileBusy while another writer of this process writes
+    /// the same regular file, and another exception when it cannot be opened or is no file that one can go
+    /// back in, such as a pipe.
     explicit FileOutput(std::string strPath);
     /// Removes the file again when this output made it and never wrote to it.
     ~FileOutput() override;
@@ -74,13 +59,16 @@ public:
     int64_t Seek(int64_t nOffset, int nWhence) override;
 
 private:
+    void Open();
+    /// Under the claims' hold, as the claim and the open are.
+    void RemoveIfUnused();
     void BeginWriting();
 
     const std::string m_strPath;
     int m_nFile = -1;
-    bool m_bMade = false;                  ///< this output made the file
-    bool m_bWritten = false;               ///< the old content is gone
-    std::optional<FileIdentity> m_claimed; ///< a regular file, which no other output opens meanwhile
+    std::string m_strMade;                       ///< where this output made the file, if it did
+    bool m_bWritten = false;                     ///< the old content is gone
+    std::optional<tevo::FileIdentity> m_claimed; ///< a regular file, which no other writer opens meanwhile
 };
 
 /// Keeps the result until the stages have returned, so that no callback runs in the middle of their work.

@@ -1,4 +1,5 @@
 #include <tevo/DExceptionHandler.h>
+#include <tevo/FileClaims.h>
 
 #include <execinfo.h>
 #include <fcntl.h>
@@ -11,6 +12,8 @@
 #include <csignal>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tevo {
@@ -96,6 +99,39 @@ void InstallHandlers()
         sigaction(watched.nSignal, &action, &watched.previous);
 }
 
+/// The path from the current folder, so that a crash after a change of folder writes where the caller meant.
+std::optional<std::string> Absolute(const char* szPath)
+{
+    if (szPath[0] == '/')
+        return std::string(szPath);
+    char szFolder[PATH_MAX];
+    if (!getcwd(szFolder, sizeof szFolder))
+        return std::nullopt;
+    std::string strPath = std::string(szFolder) + "/" + szPath;
+    if (strPath.size() >= PATH_MAX)
+        return std::nullopt;
+    return strPath;
+}
+
+/// Whether a report can go there: into the file that is there, or into a new one in the folder.
+DExceptionHandler::Result CheckUsable(const std::string& strPath)
+{
+    struct stat status = {};
+    if (stat(strPath.c_str(), &status) == 0) {
+        if (!S_ISREG(status.st_mode))
+            return DExceptionHandler::kNoRegularFile;
+        return faccessat(AT_FDCWD, strPath.c_str(), W_OK, AT_EACCESS) == 0 ? DExceptionHandler::kStarted
+                                                                           : DExceptionHandler::kUnusable;
+    }
+    if (errno != ENOENT)
+        return DExceptionHandler::kUnusable;
+    const std::string strFolder = strPath.substr(0, strPath.rfind('/') + 1);
+    const bool bFolder = stat(strFolder.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    return bFolder && faccessat(AT_FDCWD, strFolder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
+               ? DExceptionHandler::kStarted
+               : DExceptionHandler::kUnusable;
+}
+
 } // namespace
 
 DExceptionHandler::Result DExceptionHandler::StartMonitor(const char* szPath)
@@ -103,13 +139,19 @@ DExceptionHandler::Result DExceptionHandler::StartMonitor(const char* szPath)
     const size_t nLength = szPath ? std::strlen(szPath) : 0;
     if (nLength == 0 || nLength >= PATH_MAX)
         return kBadPath;
-    struct stat status = {};
-    if (stat(szPath, &status) == 0 && !S_ISREG(status.st_mode))
-        return kNoRegularFile;
+    const std::optional<std::string> strPath = Absolute(szPath);
+    if (!strPath)
+        return kBadPath;
+    if (const Result result = CheckUsable(*strPath); result != kStarted)
+        return result;
 
+    FileClaims& claims = FileClaims::OfProcess();
+    const FileClaims::Lock held = claims.Hold();
+    if (!claims.SetReportPath(held, *strPath))
+        return kBusy;
     const std::lock_guard lock(g_mtxStart);
     char* const szSpare = g_szPath == g_paths[0] ? g_paths[1] : g_paths[0];
-    std::memcpy(szSpare, szPath, nLength + 1);
+    std::memcpy(szSpare, strPath->c_str(), strPath->size() + 1);
     if (!g_szPath.exchange(szSpare))
         InstallHandlers();
     return kStarted;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <string>
 
 namespace tevo {
 
@@ -13,6 +15,13 @@ enum tevo_log_level_e : int
 };
 
 /// The process-wide logger. It writes nothing until it is given somewhere to write. Any thread may use it.
+///
+/// A line is only queued on the caller's thread. Each output, the file, standard error and syslog, is written
+/// by a thread of the logger's own, on which SIGPIPE and SIGXFSZ are blocked: an output that stalls, a pipe
+/// that nobody reads say, holds no caller and no other output, and a reader that has gone or the file size
+/// limit costs lines, never the process. Each output keeps at most 8,192 lines and 4 MiB waiting and drops
+/// the oldest beyond that; how many it dropped it writes before the next line that gets through. At the
+/// process's exit the outputs get a quarter of a second for what waits.
 class DPrintLog
 {
 public:
@@ -25,10 +34,14 @@ public:
     /// cannot be opened or is no regular file.
     ///
     /// Each line is written whole or not at all. The file is kept open: renamed or removed, it is written on
-    /// until the next call, which opens the path anew.
+    /// until the next call, which opens the path anew. Returns when the lines logged before have gone into
+    /// the file that was set, or after a second at most.
     bool SetFile(const char* szPath);
     void SetStderr(bool bOn);
     void SetSyslog(bool bOn);
+
+    /// Waits until the lines logged before have been written or lost, or for the time-out. False then.
+    bool Flush(std::chrono::milliseconds timeout);
 
     bool IsEnabled(int nLevel) const { return nLevel >= m_nThreshold.load(std::memory_order_relaxed); }
 
@@ -40,6 +53,8 @@ private:
 
     DPrintLog();
     void UpdateThreshold();
+    /// Writes a message of the logger's own to standard error, whether the log goes there or not.
+    void Report(std::string strText) noexcept;
 
     std::atomic<int> m_nThreshold; // the level, or above every level while there is no output
     const std::unique_ptr<Outputs> m_pOutputs;
