@@ -5,8 +5,10 @@
 #include <tevo/Immortal.h>
 #include <tevo/NameLookup.h>
 
-#include <asio/connect.hpp>
 #include <asio/post.hpp>
+
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <limits>
@@ -151,11 +153,39 @@ Dialer::Attempt& Dialer::Dial(const std::string& strHost, int nPort)
     return attempt;
 }
 
-void Dialer::Connect(Attempt& attempt, const Endpoints& endpoints)
+void Dialer::Connect(Attempt& attempt, Endpoints endpoints)
 {
-    asio::async_connect(attempt.socket, endpoints, [&attempt](asio::error_code error, const tcp::endpoint&) {
-        attempt.progress = error ? Progress::Failed : Progress::Connected;
-    });
+    attempt.endpoints = std::move(endpoints);
+    ConnectTo(attempt, 0);
+}
+
+// Asio opens its sockets without close-on-exec, and a program that the host starts meanwhile would keep the
+// connection open. So each socket is opened here, with the flag set from the start.
+void Dialer::ConnectTo(Attempt& attempt, size_t nEndpoint)
+{
+    asio::error_code ignored;
+    attempt.socket.close(ignored);
+    for (; nEndpoint < attempt.endpoints.size(); ++nEndpoint) {
+        const tcp::endpoint& endpoint = attempt.endpoints[nEndpoint];
+        const int nDescriptor =
+            ::socket(endpoint.protocol().family(), SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+        if (nDescriptor < 0)
+            continue;
+        asio::error_code error;
+        attempt.socket.assign(endpoint.protocol(), nDescriptor, error);
+        if (error) {
+            ::close(nDescriptor);
+            continue;
+        }
+        attempt.socket.async_connect(endpoint, [&attempt, nEndpoint](asio::error_code failure) {
+            if (failure)
+                ConnectTo(attempt, nEndpoint + 1);
+            else
+                attempt.progress = Progress::Connected;
+        });
+        return;
+    }
+    attempt.progress = Progress::Failed;
 }
 
 // What the lookup posts is run only by RunUntil(), hence only while the attempt exists.
