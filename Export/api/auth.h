@@ -18,8 +18,8 @@
 ///   service has closed the connection after it.
 /// - ORVEX_CORE_ERROR_CANCELED: ORVEX_Destroy() ended the check, in whichever phase it was.
 /// - SERVER_RET_ALARM_ERR_RES: the answer is not HTTP or is larger than 1 MiB, its body is not one JSON
-/// object
-///   with nothing but white space after it, or its "success" is no boolean.
+///   object with nothing but white space after it, an object in it has a key twice, or its "success" is no
+///   boolean.
 /// - SERVER_RET_QZ_ERR_BEGIN plus the HTTP status, when that is not 200.
 #pragma once
 

@@ -154,6 +154,8 @@ TEST_F(PlayAuth, ReadsAnAnswerHoweverItIsCutUp)
         {Answer(R"({"success":1})"), KeepsOpen, {kBadAnswer}},
         {Answer(R"({"success":"true"})"), KeepsOpen, {kBadAnswer}},
         {Answer(R"({"success":null})"), KeepsOpen, {kBadAnswer}},
+        {Answer(R"({"success":false,"success":true})"), KeepsOpen, {kBadAnswer}},
+        {Answer(R"({"success":true,"errMsg":"a","errMsg":"b"})"), KeepsOpen, {kBadAnswer}},
         {Answer(std::string(2000, '[')), KeepsOpen, {kBadAnswer}},
         {Answer(kGranted, "HXXP/1.1 200 OK\r\n"), KeepsOpen, {kBadAnswer}},
         {Answer(kGranted, "HTTP/1.1 OK\r\n"), KeepsOpen, {kBadAnswer}},
