@@ -315,6 +315,46 @@ TEST_F(PlayAuth, DestroyEndsEveryPhaseOfACheckAtOnce)
     }
 }
 
+// The lookup of the service's name, the connect and the sending of the request count against nTimeout, as
+// the wait for the answer does.
+TEST_F(PlayAuth, EndsByItsTimeOutInEveryPhase)
+{
+    enum Phase
+    {
+        LookingUp,
+        Connecting,
+        Sending,
+        Receiving,
+    };
+    constexpr int kTimeout = 200;
+    constexpr auto kMargin = std::chrono::milliseconds(1500);
+    for (const Phase phase : {LookingUp, Connecting, Sending, Receiving}) {
+        Gate held;
+        const LoopbackPort unanswering(LoopbackPort::Unanswering);
+        const LoopbackServer silent([&](const LoopbackPeer& peer) {
+            if (phase == Sending)
+                peer.Read(); // and no more, so that the rest of the request stays in the client
+            else
+                ReadRequest(peer);
+            held.Pass();
+        });
+        HeldNameService names;
+        if (phase != LookingUp)
+            names.Open();
+
+        const std::string strToken(phase == Sending ? 16 * kMiB : 1, 't');
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Check(phase == Connecting ? unanswering.Port() : silent.Port(), strToken, kTimeout,
+                        "auth.invalid")
+                      .Tie(),
+                  Outcome{kNoAnswer}.Tie())
+            << phase;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kTimeout) + kMargin)
+            << phase;
+        held.Open();
+    }
+}
+
 // A name service that does not answer keeps a lookup thread busy. Only a few are, and the lookups of checks
 // that have ended are not made.
 TEST_F(PlayAuth, LooksUpAFewNamesAtOnceAndNoneForAnEndedCheck)
