@@ -4,7 +4,9 @@
 /// The service is reached directly, over plain HTTP; no login is needed. `szIP` is an IPv4 or IPv6 address
 /// or a host name. `nTimeout` bounds the whole check: the lookup of a name, connecting, sending the request
 /// and the wait for the answer. Of it, connecting and sending take at most five seconds together. A process
-/// looks up at most four names at once; the lookup of a check that has ended is not made. **The token is
+/// looks up at most 32 names at once, each name once for all the checks that ask for it meanwhile, so that a
+/// name whose service does not answer holds up no check of another name; the lookup of a check that has ended
+/// is not made. **The token is
 /// authorized only when the result is 0 and `bSuccess` is true.** Both functions return:
 ///
 /// - 0: the service gave its verdict, which is in `bSuccess` and `szErrMsg`. Any other result leaves

@@ -355,15 +355,18 @@ TEST_F(PlayAuth, EndsByItsTimeOutInEveryPhase)
     }
 }
 
-// A name service that does not answer keeps a lookup thread busy. Only a few are, and the lookups of checks
-// that have ended are not made.
-TEST_F(PlayAuth, LooksUpAFewNamesAtOnceAndNoneForAnEndedCheck)
+// A name service that does not answer keeps a lookup thread busy, one for each name however many checks ask
+// for it. Only a few are, and the lookups of checks that have ended are not made.
+TEST_F(PlayAuth, LooksUpAFewNamesAtOnceEachOnceAndNoneForAnEndedCheck)
 {
     std::vector<std::future<Outcome>> checks;
     {
         HeldNameService names;
-        for (int i = 0; i < 4 * tevo::kMaxNameLookups; ++i)
-            checks.push_back(InBackground([&] { return Check(1, "token", 2 * kPatience, "auth.invalid"); }));
+        for (int i = 0; i < 2 * (tevo::kMaxNameLookups + 4); ++i) {
+            const std::string strHost = "auth" + std::to_string(i / 2) + ".invalid";
+            checks.push_back(
+                InBackground([&, strHost] { return Check(1, "token", 2 * kPatience, strHost.c_str()); }));
+        }
         names.WaitForLookups(tevo::kMaxNameLookups);
         EXPECT_EQ(ORVEX_Destroy(h), 0);
         for (auto& check : checks)
@@ -372,6 +375,32 @@ TEST_F(PlayAuth, LooksUpAFewNamesAtOnceAndNoneForAnEndedCheck)
         EXPECT_EQ(names.MostAtOnce(), tevo::kMaxNameLookups);
         EXPECT_EQ(names.Begun(), tevo::kMaxNameLookups);
     }
+}
+
+// Names whose service does not answer, each asked for by several checks, hold up no check of another name.
+TEST_F(PlayAuth, SlowNamesHoldUpNoCheckOfAnotherName)
+{
+    constexpr int kSlowNames = 8;
+    const LoopbackServer service([&](const LoopbackPeer& peer) {
+        ReadRequest(peer);
+        peer.Write(Answer(kGranted));
+    });
+    HeldNameService names;
+    names.LetThrough("auth.example");
+    std::vector<std::future<Outcome>> slow;
+    for (int i = 0; i < 4 * kSlowNames; ++i) {
+        const std::string strHost = "slow" + std::to_string(i % kSlowNames) + ".invalid";
+        slow.push_back(
+            InBackground([&, strHost] { return Check(1, "token", 2 * kPatience, strHost.c_str()); }));
+    }
+    names.WaitForLookups(std::min(kSlowNames, tevo::kMaxNameLookups));
+
+    EXPECT_EQ(Check(service.Port(), "token", kPatience, "auth.example").Tie(), (Outcome{0, true, ""}).Tie());
+    EXPECT_EQ(ORVEX_Destroy(h), 0);
+    for (auto& check : slow)
+        check.get();
+    names.Open();
+    EXPECT_EQ(names.Begun(), kSlowNames);
 }
 
 TEST_F(PlayAuth, AnUnreachableServiceDoesNotWaitForTheTimeOut)
