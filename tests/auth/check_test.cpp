@@ -403,6 +403,18 @@ TEST_F(PlayAuth, SlowNamesHoldUpNoCheckOfAnotherName)
     EXPECT_EQ(names.Begun(), kSlowNames);
 }
 
+// A lookup that no thread can serve fails at once, as a name that is not known does.
+TEST_F(PlayAuth, ALookupWithoutAThreadFailsAtOnce)
+{
+    constexpr int kConnectLimitMs = 5000;
+    tevo::RefuseLookupThreads(true);
+    const tevo::Deadline deadline(kConnectLimitMs - 1000);
+    EXPECT_EQ(Check(1, "token", kPatience, "auth.invalid").Tie(),
+              Outcome{ORVEX_RET_NET_CONNECT_FAILED}.Tie());
+    EXPECT_GT(deadline.RemainingMs(), 0);
+    tevo::RefuseLookupThreads(false);
+}
+
 TEST_F(PlayAuth, AnUnreachableServiceDoesNotWaitForTheTimeOut)
 {
     const tevo::Deadline deadline(kPatience);

@@ -54,14 +54,21 @@ public:
             return;
 
         ++m_nThreads;
-        const Outcome started = Contain("the start of a name lookup", [this] {
-            std::thread([this] { Contain("a name lookup", [this] { Serve(); }); }).detach();
-        });
+        const Outcome started =
+            m_bRefuseThreads ? Outcome::Failed : Contain("the start of a name lookup", [this] {
+                std::thread([this] { Contain("a name lookup", [this] { Serve(); }); }).detach();
+            });
         if (started == Outcome::Completed)
             return;
         // Without a thread of its own, a name would wait for one that may never come.
         if (--m_nThreads == 0)
             FailWaiting();
+    }
+
+    void RefuseThreads(bool bRefuse)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_bRefuseThreads = bRefuse;
     }
 
     void Replace(NameLookup lookup)
@@ -171,6 +178,7 @@ private:
     std::map<std::string, std::vector<LookupRequest>> m_askers; // of each name waiting or being looked up
     std::deque<std::string> m_waiting; // names in the order they were first asked for
     int m_nThreads = 0;
+    bool m_bRefuseThreads = false;
     NameLookup m_replacement;
     int m_nInReplacement = 0; // lookups that run a replacement
     std::condition_variable m_replacedDone;
@@ -181,6 +189,11 @@ private:
 void ReplaceNameLookup(NameLookup lookup)
 {
     Immortal<NameLookups>().Replace(std::move(lookup));
+}
+
+void RefuseLookupThreads(bool bRefuse)
+{
+    Immortal<NameLookups>().RefuseThreads(bRefuse);
 }
 
 Dialer::Attempt& Dialer::Dial(const std::string& strHost, int nPort)
