@@ -27,21 +27,20 @@ ProbeQueue::Queued ProbeQueue::Push(const std::string& strKey, size_t nBytes, Pr
         return Queued::Dropped;
     }
     if (m_nDropped > 0) {
-        TEVO_LOG_ERROR(
-            "[ORVEX_CORE]ProbeQueue: %zu probes of announced servers were dropped, the queue being "
-            "full",
-            m_nDropped);
+        TEVO_LOG_ERROR("[ORVEX_CORE]ProbeQueue: dropped %zu probes of announced servers while full",
+                       m_nDropped);
         m_nDropped = 0;
     }
 
     const Queued queued = found == m_waiting.end() ? Queued::Added : Queued::Replaced;
     Waiting& waiting = m_waiting[strKey];
     if (queued == Queued::Added)
-        m_line.push_back(strKey);
+        (bAwaited ? m_awaitedLine : m_line).push_back(strKey);
     m_nWaitingBytes += nBytes;
     m_nWaitingBytes -= std::exchange(waiting.nBytes, nBytes);
     waiting.probe = std::move(probe);
-    waiting.bAwaited = waiting.bAwaited || bAwaited;
+    if (queued == Queued::Added)
+        waiting.bAwaited = bAwaited; // and its line with it
 
     if (m_nIdle == 0 && m_threads.size() < kProbers + 1)
         StartProber();
@@ -83,6 +82,7 @@ void ProbeQueue::Stop()
             prober.Cancel();
         m_waiting.clear();
         m_line.clear();
+        m_awaitedLine.clear();
         m_nWaitingBytes = 0;
         threads.swap(m_threads);
         m_changed.notify_all();
@@ -119,17 +119,20 @@ void ProbeQueue::Serve(tevo::DTcpProbe& prober)
     }
 }
 
+// A line holds only a few keys whose probe is under way, so the search ends near its front.
 std::optional<std::string> ProbeQueue::TakeNext()
 {
-    const auto isFree = [this](const std::string& strKey) { return m_running.count(strKey) == 0; };
-    auto next = std::find_if(m_line.begin(), m_line.end(), [&](const std::string& strKey) {
-        return isFree(strKey) && m_waiting.at(strKey).bAwaited;
-    });
-    if (next == m_line.end() && m_nUnawaited < kProbers)
-        next = std::find_if(m_line.begin(), m_line.end(), isFree);
-    if (next == m_line.end())
-        return std::nullopt;
-    std::string strKey = std::move(*next);
-    m_line.erase(next);
-    return strKey;
+    const auto takeFrom = [this](std::deque<std::string>& line) -> std::optional<std::string> {
+        const auto next = std::find_if(line.begin(), line.end(), [this](const std::string& strKey) {
+            return m_running.count(strKey) == 0;
+        });
+        if (next == line.end())
+            return std::nullopt;
+        std::string strKey = std::move(*next);
+        line.erase(next);
+        return strKey;
+    };
+    if (std::optional<std::string> strKey = takeFrom(m_awaitedLine))
+        return strKey;
+    return m_nUnawaited < kProbers ? takeFrom(m_line) : std::nullopt;
 }

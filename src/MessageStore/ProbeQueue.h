@@ -71,7 +71,10 @@ private:
     std::mutex m_mutex; // guards the members below
     std::condition_variable m_changed;
     std::map<std::string, Waiting> m_waiting;
-    std::deque<std::string> m_line; // the keys of m_waiting, in the order of their first announcement
+    // The keys of m_waiting, in the order of their first announcement: those that a call waits for, and the
+    // others.
+    std::deque<std::string> m_awaitedLine;
+    std::deque<std::string> m_line;
     std::set<std::string> m_running;
     size_t m_nWaitingBytes = 0;
     size_t m_nDropped = 0; // since the last probe that the queue took
