@@ -86,7 +86,7 @@ protected:
     {
         Inbox<bool> connected;
         const LoopbackServer server([&](const LoopbackPeer&) { connected.Push(true); });
-        const PtsInfo info{"127.0.0.1", 7, "127.0.0.1", 1, server.Port(), server.Port(), 0};
+        const PtsInfo info{"127.0.0.1", 7, "", 1, server.Port(), 0, 0}; // one connection for each probe
         pernix::AnnounceServers(EAS_PTS_ADDED, {info});
         connected.Wait(1);
         pernix::AnnounceServers(EAS_PTS_ADDED, {info});
