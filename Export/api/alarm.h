@@ -53,7 +53,9 @@ ORVEX_API int32_t ORVEX_QueryAlarmCount(int32_t nPDLLHandle, Alarm_Query_Info_t*
 
 /// Has the picture of an intelligent-video alarm transferred between the alarm-image FTP server and the local
 /// file szSavePath. 1007 until that server is known, which is some time after the organisation was loaded. A
-/// request that cannot be sent gives 1010 after the full time-out.
+/// call made while that server is being chosen waits for the choice within `nTimeout`, and gives 1010 with
+/// nothing sent when it has not been made by then. A request that cannot be sent gives 1010 after the full
+/// time-out.
 /// @param szIvsURL the picture's path below the server's address
 ORVEX_API int32_t ORVEX_QueryIvsbAlarmPicture(int32_t nPDLLHandle, orvex_operator_ftp_type_e optype,
                                               const char* szCameraId, const char* szIvsURL,

@@ -7,8 +7,9 @@
 /// Writes "ftp://user:password@host", or "ftps://...", for the server of the alarm pictures. The password is
 /// in clear text. The platform announces its servers after the organisation has been loaded, and the first
 /// that takes a connection is chosen; a call made during that choice waits for it, three seconds at most. The
-/// choices are made in the order of the announcements, on a thread of the instance's own, so that no other
-/// call waits for them.
+/// choices are made on a thread of the instance's own, ahead of the probes of picture servers, so that no
+/// other call waits for them; an announcement replaces an earlier one of the same module that is still to be
+/// probed.
 /// @param szFtpInfo The caller's buffer of `iSize` bytes; a longer text is cut.
 /// @return 0, or ORVEX_CORE_ERROR_WITHOUT_INIT while no announced server has been reachable.
 ORVEX_API int32_t ORVEX_GetFTPInfo(int32_t nPDLLHandle, char* szFtpInfo, int iSize);

@@ -29,6 +29,8 @@ std::optional<Json::Value> Read(std::string_view text, bool bStrict)
     if (bStrict) {
         builder["allowComments"] = false;
         builder["failIfExtra"] = true;
+        builder["rejectDupKeys"] =
+            true; // otherwise the last of them would decide, unseen by whoever wrote it
     }
     const std::unique_ptr<Json::CharReader> pReader(builder.newCharReader());
 

@@ -12,8 +12,12 @@ namespace json {
 
 /// Comments are allowed. None for a text that does not parse or nests too deeply.
 std::optional<Json::Value> Parse(std::string_view text);
-/// The same for a peer that must speak JSON as it is written: one value without comments, and nothing but
-/// white space after it. A NUL ends no text here.
+/// The same for a peer that must speak JSON as it is written: one value without comments, no object with a
+/// key twice, and nothing but white space after it. A NUL ends no text here.
+///
+/// Parse() keeps the last of a repeated key. It reads what the application and the platform pass through to
+/// be written out again, where nothing is decided by the value, and refusing would lose what the servers
+/// accept.
 std::optional<Json::Value> ParseStrict(std::string_view text);
 
 // Both writers sort the keys and keep the bytes of texts, whatever their character set. JsonCpp's own, such
@@ -22,9 +26,6 @@ std::optional<Json::Value> ParseStrict(std::string_view text);
 /// Indented, and ending in a line feed.
 std::string WriteStyled(const Json::Value& value);
 /// Without white space.
-std::string WriteCompact(const Json::Value& value);
-
-/// The same without any white space.
 std::string WriteCompact(const Json::Value& value);
 
 /// The null value when there is no such member or `object` is no object.

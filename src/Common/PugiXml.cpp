@@ -1,10 +1,10 @@
 #include "Common/PugiXml.h"
 
+#include "Common/Files.h"
 #include "Common/XmlDocument.h"
 #include "Common/XmlWriters.h"
 
 #include <charconv>
-#include <filesystem>
 #include <limits>
 
 void WriteFloat(pugi::xml_attribute attribute, float value)
@@ -44,12 +44,18 @@ bool IsElementList(const pugi::xml_parse_result& result, const pugi::xml_documen
 
 pugi::xml_parse_result LoadRegularFile(pugi::xml_document& doc, const char* szPath, unsigned nOptions)
 {
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(szPath, ignored))
-        return doc.load_file(szPath, nOptions);
+    if (const std::optional<std::string> bytes = ReadRegularFile(szPath))
+        return doc.load_buffer(bytes->data(), bytes->size(), nOptions);
     pugi::xml_parse_result result;
     result.status = pugi::status_file_not_found;
     return result;
+}
+
+bool SaveXmlFile(const pugi::xml_document& doc, const char* szPath)
+{
+    tevo::pugi::xml_string_writer writer;
+    doc.save(writer);
+    return WriteWholeFile(szPath, writer.m_result);
 }
 
 void DropNonXmlCharacters(pugi::xml_node root)

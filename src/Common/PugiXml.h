@@ -98,6 +98,8 @@ bool IsElementList(const pugi::xml_parse_result& result, const pugi::xml_documen
 /// directory: whatever is not a regular file is not found.
 pugi::xml_parse_result LoadRegularFile(pugi::xml_document& doc, const char* szPath,
                                        unsigned nOptions = pugi::parse_default);
+/// Use this in place of save_file(), whose file a program that the host starts meanwhile would inherit.
+bool SaveXmlFile(const pugi::xml_document& doc, const char* szPath);
 
 /// Leaves the characters that XML forbids out of every attribute and text below the node, so that a document
 /// that was read from outside can be printed for others to read. The readers take "&#1;" as a character.

@@ -1,11 +1,11 @@
 #include "Common/TinyXml.h"
 
+#include "Common/Files.h"
 #include "Common/XmlDocument.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -135,9 +135,10 @@ bool HoldsNoElement(std::string_view text)
 
 bool LoadXml(TiXmlDocument& doc, const char* szPath)
 {
-    std::ifstream file(szPath, std::ios::binary);
-    std::string strText;
-    return std::getline(file, strText, '\0') && ParseXml(doc, strText);
+    const std::optional<std::string> bytes = ReadRegularFile(szPath);
+    if (!bytes || bytes->empty())
+        return false;
+    return ParseXml(doc, std::string_view(*bytes).substr(0, bytes->find('\0')));
 }
 
 std::string PrintXml(const TiXmlDocument& doc)
@@ -149,11 +150,7 @@ std::string PrintXml(const TiXmlDocument& doc)
 
 bool SaveXml(const TiXmlDocument& doc, const char* szPath)
 {
-    const std::string strText = PrintXml(doc);
-    std::ofstream file(szPath, std::ios::binary);
-    file << strText;
-    file.close();
-    return file.good();
+    return WriteWholeFile(szPath, PrintXml(doc));
 }
 
 TiXmlElement& AppendRoot(TiXmlDocument& doc, const char* szName)

@@ -711,9 +711,9 @@ private:
     // Play authorization
     int CheckAuth(const char* szIP, int nPort, const std::function<int(CQZCheckAuth&)>& ask, bool& bSuccess,
                   char* szErrMsg, int nTimeout);
-    /// Connects and sends; 1035 once the instance is being destroyed.
+    /// Connects and sends; 1035 once the instance is being destroyed, 1010 once the deadline has passed.
     int SendAuthRequest(CQZCheckAuth& client, const char* szIP, int nPort,
-                        const std::function<int(CQZCheckAuth&)>& ask);
+                        const std::function<int(CQZCheckAuth&)>& ask, const tevo::Deadline& deadline);
     /// On the network thread of a check.
     static int CheckAuthResponseCallback(int nRet, int nSeq, bool bSuccess, const char* szErrMsg,
                                          void* pUser);

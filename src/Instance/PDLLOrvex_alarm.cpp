@@ -158,7 +158,11 @@ int CPDLLOrvex::QueryAlarmCount(const Alarm_Query_Info_t& query, int& nCount, in
 int CPDLLOrvex::QueryIvsbAlarmPicture(orvex_operator_ftp_type_e optype, const char* szCameraId,
                                       const char* szIvsURL, const char* szSavePath, int nTimeout)
 {
-    const auto server = m_pMessageQueue->GetFtpServerInfo(Orvex::FTPSERVER_MODULETYPE_ALARM_IMAGE);
+    // The wait for the choice of the server counts against the time-out, as the wait for the answer does.
+    const tevo::Deadline deadline(nTimeout);
+    if (!m_pMessageQueue->AwaitFtpChoices(deadline))
+        return ORVEX_CORE_ERROR_TIMEOUT;
+    const auto server = m_pMessageQueue->GetFtpServerInfo(Orvex::FTPSERVER_MODULETYPE_ALARM_IMAGE, deadline);
     if (!server)
         return ORVEX_CORE_ERROR_WITHOUT_INIT;
 
@@ -169,7 +173,7 @@ int CPDLLOrvex::QueryIvsbAlarmPicture(orvex_operator_ftp_type_e optype, const ch
     CopyText(szPath, strFolder + szIvsURL);
     return AwaitUnchecked(
         m_pSDKAlarm->QueryIvsbAlarmPic(optype, szCameraId, szPath, szSavePath, server->_user, server->_pwd),
-        nTimeout);
+        deadline.RemainingMs());
 }
 
 // Schemes and time templates

@@ -16,23 +16,25 @@ int CPDLLOrvex::CheckPlaybackAuth(const char* szIP, int nPort, const char* szFil
 }
 
 // The service's answer takes the road of a platform answer, under a sequence of the platform client.
+// The lookup of the service's name, the connect, the send and the wait for the answer share one time-out.
 int CPDLLOrvex::CheckAuth(const char* szIP, int nPort, const std::function<int(CQZCheckAuth&)>& ask,
                           bool& bSuccess, char* szErrMsg, int nTimeout)
 {
+    const tevo::Deadline deadline(nTimeout);
     const int nSeq = m_pSDKEntity->GetSequence();
     CQZCheckAuth client;
     client.SetSequence(nSeq);
     client.AddCallbackInfo(CheckAuthResponseCallback, this);
-    if (const int nRet = SendAuthRequest(client, szIP, nPort, ask); nRet != ORVEX_RET_SUCCESS)
+    if (const int nRet = SendAuthRequest(client, szIP, nPort, ask, deadline); nRet != ORVEX_RET_SUCCESS)
         return nRet;
-    return Await(nSeq, nTimeout,
+    return Await(nSeq, deadline.RemainingMs(),
                  [&](int) { return m_pMessageQueue->GetCheckAuthRes(nSeq, bSuccess, szErrMsg); });
 }
 
 // Connecting and sending wait for the service, and so end when the instance goes, as the wait for the answer
-// does in the wait table.
+// does in the wait table. A failure at the caller's deadline is that deadline's.
 int CPDLLOrvex::SendAuthRequest(CQZCheckAuth& client, const char* szIP, int nPort,
-                                const std::function<int(CQZCheckAuth&)>& ask)
+                                const std::function<int(CQZCheckAuth&)>& ask, const tevo::Deadline& deadline)
 {
     bool bCancelled = false; // under the cancellation's mutex, which the scope's end takes too
     int nRet = ORVEX_RET_SUCCESS;
@@ -41,9 +43,12 @@ int CPDLLOrvex::SendAuthRequest(CQZCheckAuth& client, const char* szIP, int nPor
             bCancelled = true;
             client.Abort();
         });
-        nRet = client.ConnectServer(szIP, nPort) == 0 ? ask(client) : ORVEX_RET_NET_CONNECT_FAILED;
+        const bool bConnected = client.ConnectServer(szIP, nPort, deadline.RemainingMs()) == 0;
+        nRet = bConnected ? ask(client) : ORVEX_RET_NET_CONNECT_FAILED;
     }
-    return bCancelled ? ORVEX_CORE_ERROR_CANCELED : nRet;
+    if (bCancelled)
+        return ORVEX_CORE_ERROR_CANCELED;
+    return nRet != ORVEX_RET_SUCCESS && deadline.RemainingMs() == 0 ? ORVEX_CORE_ERROR_TIMEOUT : nRet;
 }
 
 int CPDLLOrvex::CheckAuthResponseCallback(int nRet, int nSeq, bool bSuccess, const char* szErrMsg,

@@ -43,12 +43,17 @@ void FtpStore::AnnounceFtpServers(ProbeQueue& probes, Orvex::FtpServer_ModuleTyp
         const std::lock_guard lock(m_mtxFtpInfo);
         ++m_nFtpAnnouncements;
     }
-    const bool bQueued = probes.Push([this, type, urlList = std::move(urlList), user = std::move(user),
-                                      pwd = std::move(pwd)](tevo::DTcpProbe& probe) {
-        UpdateFtpInfo(type, urlList, user, pwd, probe);
-        EndFtpAnnouncement();
-    });
-    if (!bQueued)
+    const std::string strKey = "FTP servers of module " + std::to_string(type);
+    const size_t nBytes = urlList.size() + user.size() + pwd.size();
+    const ProbeQueue::Queued queued = probes.Push(
+        strKey, nBytes,
+        [this, type, urlList = std::move(urlList), user = std::move(user),
+         pwd = std::move(pwd)](tevo::DTcpProbe& probe) {
+            UpdateFtpInfo(type, urlList, user, pwd, probe);
+            EndFtpAnnouncement();
+        },
+        true);
+    if (queued != ProbeQueue::Queued::Added) // dropped, or taking the place of one that was counted
         EndFtpAnnouncement();
 }
 
@@ -103,12 +108,23 @@ void FtpStore::AddFtpServerInfo(Orvex::FtpServer_ModuleType type, std::string_vi
     m_ftpMap[type] = server;
 }
 
+bool FtpStore::AwaitFtpChoices(const tevo::Deadline& deadline) const
+{
+    std::unique_lock lock(m_mtxFtpInfo);
+    return m_ftpProbed.wait_until(lock, deadline.End(),
+                                  [this] { return m_nFtpAnnouncements == 0 || m_bFtpAnnouncementsEnded; });
+}
+
 std::optional<FtpServer_Info> FtpStore::GetFtpServerInfo(Orvex::FtpServer_ModuleType type) const
 {
-    const tevo::Deadline deadline(kFtpProbeTimeoutMs);
-    std::unique_lock lock(m_mtxFtpInfo);
-    m_ftpProbed.wait_until(lock, deadline.End(),
-                           [this] { return m_nFtpAnnouncements == 0 || m_bFtpAnnouncementsEnded; });
+    return GetFtpServerInfo(type, tevo::Deadline(kFtpProbeTimeoutMs));
+}
+
+std::optional<FtpServer_Info> FtpStore::GetFtpServerInfo(Orvex::FtpServer_ModuleType type,
+                                                         const tevo::Deadline& deadline) const
+{
+    AwaitFtpChoices(deadline);
+    const std::lock_guard lock(m_mtxFtpInfo);
     const auto found = m_ftpMap.find(type);
     return found == m_ftpMap.end() ? std::nullopt : std::optional(found->second);
 }

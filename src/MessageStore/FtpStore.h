@@ -5,6 +5,7 @@
 
 #include <Calyx/Ftp.h>
 #include <orvex/define/ftp.h>
+#include <tevo/Deadline.h>
 
 #include <condition_variable>
 #include <vector>
@@ -21,8 +22,9 @@ struct FtpServer_Info
 class FtpStore
 {
 public:
-    /// Has `probes` choose among the servers of an announcement, in turn with its other probes, as
-    /// UpdateFtpInfo() does. Until it has, readers wait. Any thread.
+    /// Has `probes` choose among the servers of an announcement, as UpdateFtpInfo() does, ahead of probes
+    /// that nobody waits for. A later announcement for the same module replaces one still to be probed. Until
+    /// the choice is made, readers wait. Any thread.
     void AnnounceFtpServers(ProbeQueue& probes, Orvex::FtpServer_ModuleType type, std::string urlList,
                             std::string user, std::string pwd);
     /// Readers no longer wait for the announcements that are still to be probed. Any thread.
@@ -34,8 +36,13 @@ public:
                        std::string_view pwd, tevo::DTcpProbe& probe);
     void UpdateFtpInfo(Orvex::FtpServer_ModuleType type, std::string_view urlList, std::string_view user,
                        std::string_view pwd);
-    /// Waits for the announcements made before, three seconds at most.
+    /// Waits for the announcements made before to be probed, until the deadline; false when some still are
+    /// then.
+    bool AwaitFtpChoices(const tevo::Deadline& deadline) const;
+    /// Waits for them until the deadline, by default three seconds, the longest that a probe takes.
     std::optional<FtpServer_Info> GetFtpServerInfo(Orvex::FtpServer_ModuleType type) const;
+    std::optional<FtpServer_Info> GetFtpServerInfo(Orvex::FtpServer_ModuleType type,
+                                                   const tevo::Deadline& deadline) const;
 
     void SetFtpPicInfo(std::vector<One_Ftp_Pic_Info_t> pictures) { m_ftpPicInfo.Set(std::move(pictures)); }
     /// Overwrites the whole record.

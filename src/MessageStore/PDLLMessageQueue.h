@@ -203,8 +203,8 @@ private:
 
     void JoinPictureService();
     void OnPTSInfoReport(PTSInfo& msg);
-    void ProbePictureServers(int nOperation, const std::vector<PtsInfo>& servers,
-                             tevo::DTcpProbe& probe); // on the probes' thread
+    void ProbePictureServer(int nOperation, const PtsInfo& server,
+                            tevo::DTcpProbe& probe); // on a thread of the probes
 
     // Doors
 

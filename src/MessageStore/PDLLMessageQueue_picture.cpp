@@ -51,19 +51,22 @@ void CPDLLMessageQueue::OnPTSInfoReport(PTSInfo& msg)
         TEVO_LOG_INFO("[ORVEX_CORE]OnPTSInfoReport() Invilade param");
         return;
     }
-    m_probes.Push([this, nOperation = msg.msgType, servers = msg.ptsInfo](tevo::DTcpProbe& probe) {
-        ProbePictureServers(nOperation, servers, probe);
-    });
+    // Each server is probed on its own, and what a later announcement says of it replaces what an earlier one
+    // said that is still to be probed: a server's latest announcement is what counts.
+    for (const PtsInfo& server : msg.ptsInfo) {
+        const std::string strKey = "picture server " + std::to_string(server._serverId);
+        m_probes.Push(strKey, sizeof server,
+                      [this, nOperation = msg.msgType, server](tevo::DTcpProbe& probe) {
+                          ProbePictureServer(nOperation, server, probe);
+                      });
+    }
 }
 
-void CPDLLMessageQueue::ProbePictureServers(int nOperation, const std::vector<PtsInfo>& servers,
-                                            tevo::DTcpProbe& probe)
+void CPDLLMessageQueue::ProbePictureServer(int nOperation, const PtsInfo& server, tevo::DTcpProbe& probe)
 {
-    for (const PtsInfo& server : servers) {
-        const std::optional<tevo::RemoteAddrStat> address = ReachableAddress(server, probe);
-        if (address && nOperation == EAS_PTS_ADDED)
-            AddPtsServerInfo(server._serverId, address->addr, address->port);
-        else if (address && nOperation == EAS_PTS_REMOVED)
-            DeletePtsServerInfo(server._serverId);
-    }
+    const std::optional<tevo::RemoteAddrStat> address = ReachableAddress(server, probe);
+    if (address && nOperation == EAS_PTS_ADDED)
+        AddPtsServerInfo(server._serverId, address->addr, address->port);
+    else if (address && nOperation == EAS_PTS_REMOVED)
+        DeletePtsServerInfo(server._serverId);
 }

@@ -77,7 +77,7 @@ void CQZCheckAuth::AddCallbackInfo(fCheckAuthResponseCallback pFun, void* pUser)
     m_pCheckAuthUser = pUser;
 }
 
-int CQZCheckAuth::ConnectServer(const char* szIP, int nPort)
+int CQZCheckAuth::ConnectServer(const char* szIP, int nPort, int nTimeoutMs)
 {
     if (!szIP) {
         TEVO_LOG_ERROR("ConnectServer:: szIP is NULL");
@@ -96,10 +96,10 @@ int CQZCheckAuth::ConnectServer(const char* szIP, int nPort)
     m_netEngine.SetSendBufSize(hSocket, kEngineTcpBuf);
     m_strRemoteIp = szIP;
     m_nRemotePort = nPort;
-    m_requestDeadline = tevo::Deadline(kRequestLimitMs);
+    m_requestDeadline = tevo::Deadline(std::min(nTimeoutMs, kRequestLimitMs));
 
     // Without the lock, so that Abort() can close the socket meanwhile.
-    int nRet = m_netEngine.StartTcpClient(hSocket, szIP, nPort, kRequestLimitMs);
+    int nRet = m_netEngine.StartTcpClient(hSocket, szIP, nPort, m_requestDeadline.RemainingMs());
     const tevo::DMutexGuard guard(m_mtxConnect);
     if (nRet == tevo::NET_OK && m_hSocket != hSocket)
         nRet = tevo::NET_FAILED; // aborted after the connection was made

@@ -29,8 +29,9 @@ public:
     void SetSequence(int nSeq);
     void AddCallbackInfo(fCheckAuthResponseCallback pFun, void* pUser);
 
-    /// 0 when connected. Connecting and then sending the request share a limit of five seconds.
-    int ConnectServer(const char* szIP, int nPort);
+    /// 0 when connected. Connecting, the lookup of a name included, and then sending the request share a
+    /// limit of five seconds, or of nTimeoutMs when that is shorter.
+    int ConnectServer(const char* szIP, int nPort, int nTimeoutMs);
     /// Ends a connect or a send under way on another thread at once, and fails those that follow. Any thread.
     void Abort();
 

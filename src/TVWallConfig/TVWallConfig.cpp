@@ -42,7 +42,7 @@ int TVWallConfig::saveFile(const char* path)
 {
     if (!path)
         return _errorMsg.Fail(XML_ERROR_INVALID_PARAM, "Invalid Param");
-    if (!WriteWallLayout(_tvwallMap).save_file(path))
+    if (!SaveXmlFile(WriteWallLayout(_tvwallMap), path))
         return _errorMsg.Fail(XML_ERROR_FAILED, "Save File Failed");
     return XML_RESULT_OK;
 }

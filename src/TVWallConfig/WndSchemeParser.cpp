@@ -57,7 +57,7 @@ EnumXmlParserState CWndSchemeParser::ToStream(char* buffer, int size, int& lengt
 
 int CWndSchemeParser::SaveFile(const char* path) const
 {
-    return path && PacketXmlDoc().save_file(path) ? 1 : 0;
+    return path && SaveXmlFile(PacketXmlDoc(), path) ? 1 : 0;
 }
 
 pugi::xml_document CWndSchemeParser::PacketXmlDoc() const

@@ -170,7 +170,7 @@ int TVWallMonitorScheme::saveFile(const char* filename)
         return _errorMsg.Fail(XML_ERROR_INVALID_PARAM, "Invalid Param");
     pugi::xml_document doc;
     packetXmlInside(doc, {kAnyId, kAnyId});
-    if (!doc.save_file(filename))
+    if (!SaveXmlFile(doc, filename))
         return _errorMsg.Fail(XML_ERROR_FAILED, "Save File Failed");
     return XML_RESULT_OK;
 }

@@ -154,6 +154,8 @@ TEST_F(PlayAuth, ReadsAnAnswerHoweverItIsCutUp)
         {Answer(R"({"success":1})"), KeepsOpen, {kBadAnswer}},
         {Answer(R"({"success":"true"})"), KeepsOpen, {kBadAnswer}},
         {Answer(R"({"success":null})"), KeepsOpen, {kBadAnswer}},
+        {Answer(R"({"success":false,"success":true})"), KeepsOpen, {kBadAnswer}},
+        {Answer(R"({"success":true,"errMsg":"a","errMsg":"b"})"), KeepsOpen, {kBadAnswer}},
         {Answer(std::string(2000, '[')), KeepsOpen, {kBadAnswer}},
         {Answer(kGranted, "HXXP/1.1 200 OK\r\n"), KeepsOpen, {kBadAnswer}},
         {Answer(kGranted, "HTTP/1.1 OK\r\n"), KeepsOpen, {kBadAnswer}},
@@ -313,15 +315,58 @@ TEST_F(PlayAuth, DestroyEndsEveryPhaseOfACheckAtOnce)
     }
 }
 
-// A name service that does not answer keeps a lookup thread busy. Only a few are, and the lookups of checks
-// that have ended are not made.
-TEST_F(PlayAuth, LooksUpAFewNamesAtOnceAndNoneForAnEndedCheck)
+// The lookup of the service's name, the connect and the sending of the request count against nTimeout, as
+// the wait for the answer does.
+TEST_F(PlayAuth, EndsByItsTimeOutInEveryPhase)
+{
+    enum Phase
+    {
+        LookingUp,
+        Connecting,
+        Sending,
+        Receiving,
+    };
+    constexpr int kTimeout = 200;
+    constexpr auto kMargin = std::chrono::milliseconds(1500);
+    for (const Phase phase : {LookingUp, Connecting, Sending, Receiving}) {
+        Gate held;
+        const LoopbackPort unanswering(LoopbackPort::Unanswering);
+        const LoopbackServer silent([&](const LoopbackPeer& peer) {
+            if (phase == Sending)
+                peer.Read(); // and no more, so that the rest of the request stays in the client
+            else
+                ReadRequest(peer);
+            held.Pass();
+        });
+        HeldNameService names;
+        if (phase != LookingUp)
+            names.Open();
+
+        const std::string strToken(phase == Sending ? 16 * kMiB : 1, 't');
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Check(phase == Connecting ? unanswering.Port() : silent.Port(), strToken, kTimeout,
+                        "auth.invalid")
+                      .Tie(),
+                  Outcome{kNoAnswer}.Tie())
+            << phase;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kTimeout) + kMargin)
+            << phase;
+        held.Open();
+    }
+}
+
+// A name service that does not answer keeps a lookup thread busy, one for each name however many checks ask
+// for it. Only a few are, and the lookups of checks that have ended are not made.
+TEST_F(PlayAuth, LooksUpAFewNamesAtOnceEachOnceAndNoneForAnEndedCheck)
 {
     std::vector<std::future<Outcome>> checks;
     {
         HeldNameService names;
-        for (int i = 0; i < 4 * tevo::kMaxNameLookups; ++i)
-            checks.push_back(InBackground([&] { return Check(1, "token", 2 * kPatience, "auth.invalid"); }));
+        for (int i = 0; i < 2 * (tevo::kMaxNameLookups + 4); ++i) {
+            const std::string strHost = "auth" + std::to_string(i / 2) + ".invalid";
+            checks.push_back(
+                InBackground([&, strHost] { return Check(1, "token", 2 * kPatience, strHost.c_str()); }));
+        }
         names.WaitForLookups(tevo::kMaxNameLookups);
         EXPECT_EQ(ORVEX_Destroy(h), 0);
         for (auto& check : checks)
@@ -330,6 +375,44 @@ TEST_F(PlayAuth, LooksUpAFewNamesAtOnceAndNoneForAnEndedCheck)
         EXPECT_EQ(names.MostAtOnce(), tevo::kMaxNameLookups);
         EXPECT_EQ(names.Begun(), tevo::kMaxNameLookups);
     }
+}
+
+// Names whose service does not answer, each asked for by several checks, hold up no check of another name.
+TEST_F(PlayAuth, SlowNamesHoldUpNoCheckOfAnotherName)
+{
+    constexpr int kSlowNames = 8;
+    const LoopbackServer service([&](const LoopbackPeer& peer) {
+        ReadRequest(peer);
+        peer.Write(Answer(kGranted));
+    });
+    HeldNameService names;
+    names.LetThrough("auth.example");
+    std::vector<std::future<Outcome>> slow;
+    for (int i = 0; i < 4 * kSlowNames; ++i) {
+        const std::string strHost = "slow" + std::to_string(i % kSlowNames) + ".invalid";
+        slow.push_back(
+            InBackground([&, strHost] { return Check(1, "token", 2 * kPatience, strHost.c_str()); }));
+    }
+    names.WaitForLookups(std::min(kSlowNames, tevo::kMaxNameLookups));
+
+    EXPECT_EQ(Check(service.Port(), "token", kPatience, "auth.example").Tie(), (Outcome{0, true, ""}).Tie());
+    EXPECT_EQ(ORVEX_Destroy(h), 0);
+    for (auto& check : slow)
+        check.get();
+    names.Open();
+    EXPECT_EQ(names.Begun(), kSlowNames);
+}
+
+// A lookup that no thread can serve fails at once, as a name that is not known does.
+TEST_F(PlayAuth, ALookupWithoutAThreadFailsAtOnce)
+{
+    constexpr int kConnectLimitMs = 5000;
+    tevo::RefuseLookupThreads(true);
+    const tevo::Deadline deadline(kConnectLimitMs - 1000);
+    EXPECT_EQ(Check(1, "token", kPatience, "auth.invalid").Tie(),
+              Outcome{ORVEX_RET_NET_CONNECT_FAILED}.Tie());
+    EXPECT_GT(deadline.RemainingMs(), 0);
+    tevo::RefuseLookupThreads(false);
 }
 
 TEST_F(PlayAuth, AnUnreachableServiceDoesNotWaitForTheTimeOut)

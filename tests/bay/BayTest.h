@@ -79,25 +79,33 @@ protected:
         return Deliver(*pNotice);
     }
 
-    /// Makes picture server 7 known, and gives the start of its addresses.
+    /// Makes picture server 7 known, and gives the start of its addresses. Servers are probed side by side,
+    /// but the probes of one server take turns: the connection of a second probe, announced once the first
+    /// has connected, shows that the first has ended and the store has taken what it found.
     std::string AnnounceServer()
     {
-        const LoopbackPort port;
-        pernix::AnnounceServers(EAS_PTS_ADDED, {ServerOn(7, port, port)});
-        AwaitProbes();
-        return OriginOf(port);
+        Inbox<bool> connected;
+        const LoopbackServer server([&](const LoopbackPeer&) { connected.Push(true); });
+        const PtsInfo info{"127.0.0.1", 7, "", 1, server.Port(), 0, 0}; // one connection for each probe
+        pernix::AnnounceServers(EAS_PTS_ADDED, {info});
+        connected.Wait(1);
+        pernix::AnnounceServers(EAS_PTS_ADDED, {info});
+        connected.Wait(2);
+        return "http://127.0.0.1:" + std::to_string(server.Port());
     }
 
-    /// Returns once the picture servers announced so far have been probed, and the store has taken what the
-    /// probes found: the probes take turns, so that is when a server announced now is probed. The
-    /// announcement is of an operation that changes nothing.
-    static void AwaitProbes()
+    /// Gives what `rewritten` gives once it is `expected`, or when the probes have not made it so in time;
+    /// they decide on threads of their own.
+    static std::string AwaitRewriting(const std::function<std::string()>& rewritten,
+                                      const std::string& expected)
     {
-        constexpr int kNoOperation = 0;
-        Inbox<bool> probed;
-        const LoopbackServer server([&](const LoopbackPeer&) { probed.Push(true); });
-        pernix::AnnounceServers(kNoOperation, {{"127.0.0.1", 0, "", 0, server.Port(), 0, 0}});
-        probed.Wait();
+        const tevo::Deadline deadline(kPatience);
+        std::string found = rewritten();
+        while (found != expected && deadline.RemainingMs() > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            found = rewritten();
+        }
+        return found;
     }
 
     template <class Record, class Setter>

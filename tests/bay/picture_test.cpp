@@ -130,7 +130,9 @@ TEST_F(CarPasses, PathsFollowTheServersThatAnswer)
     pernix::AnnounceServers(EAS_PTS_ADDED, {});
     pernix::AnnounceServers(EAS_PTS_ADDED, {ServerOn(1, first, second), ServerOn(2, dead, second),
                                             ServerOn(3, dead, dead), ServerOn(4, first, dead)});
-    AwaitProbes();
+    const auto rewritten = [&](const char* szPath) { return [this, szPath] { return Rewritten(szPath); }; };
+    EXPECT_EQ(AwaitRewriting(rewritten("1/a.jpg"), OriginOf(first) + "/a.jpg"), OriginOf(first) + "/a.jpg");
+    EXPECT_EQ(AwaitRewriting(rewritten("2/a.jpg"), OriginOf(second) + "/a.jpg"), OriginOf(second) + "/a.jpg");
     const std::string tail(250, 'x');
     const std::pair<std::string, std::string> cases[] = {
         {"1/a/b.jpg", OriginOf(first) + "/a/b.jpg"},
@@ -146,9 +148,8 @@ TEST_F(CarPasses, PathsFollowTheServersThatAnswer)
 
     pernix::AnnounceServers(EAS_PTS_REMOVED,
                             {ServerOn(2, dead, second), ServerOn(1, first, dead), ServerOn(4, dead, dead)});
-    AwaitProbes();
-    EXPECT_EQ(Rewritten("1/a.jpg"), "1/a.jpg");
-    EXPECT_EQ(Rewritten("2/a.jpg"), "2/a.jpg");
+    EXPECT_EQ(AwaitRewriting(rewritten("1/a.jpg"), "1/a.jpg"), "1/a.jpg");
+    EXPECT_EQ(AwaitRewriting(rewritten("2/a.jpg"), "2/a.jpg"), "2/a.jpg");
     EXPECT_EQ(Rewritten("4/a.jpg"), OriginOf(first) + "/a.jpg");
     EXPECT_THAT(pernix::TakeCalls(), ElementsAre("EAS_AddPTS(1)", "EAS_DeletePTS(2)"));
 }

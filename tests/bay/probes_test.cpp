@@ -1,8 +1,10 @@
 #include "BayTest.h"
 #include "fixture/HeldNameService.h"
+#include "support/TempDir.h"
 
 #include <Calyx/Ftp.h>
 #include <tevo/DNetUtil.h>
+#include <tevo/DPrintLog.h>
 
 namespace {
 
@@ -45,7 +47,7 @@ protected:
 
 // The first announcement of each kind is probed until the test lets the lookup of its server's name end. An
 // answer meanwhile reaches its call, and what the probes decide follows the order of the announcements.
-TEST_F(AnnouncedServers, AreProbedInTurnWhileAnswersGoOn)
+TEST_F(AnnouncedServers, OfOneServerAreProbedInTurnWhileAnswersGoOn)
 {
     const LoopbackPort early, late;
     const tevo::DInProcessServer plain("127.0.21.1", 21), secure("127.0.21.2", 990);
@@ -62,10 +64,7 @@ TEST_F(AnnouncedServers, AreProbedInTurnWhileAnswersGoOn)
              pernix::AnnounceServers(EAS_PTS_ADDED, {{"held.invalid", 1, "", 0, early.Port(), 0, 0}});
          },
          [&] { pernix::AnnounceServers(EAS_PTS_ADDED, {ServerOn(1, late, late)}); },
-         [&] {
-             AwaitProbes();
-             return Rewritten("1/a.jpg");
-         },
+         [&] { return AwaitRewriting([&] { return Rewritten("1/a.jpg"); }, OriginOf(late) + "/a.jpg"); },
          OriginOf(late) + "/a.jpg"},
         {"FTP servers", [&] { AnnounceFtp("ftp://held.invalid/|ftp://127.0.21.1/"); },
          [&] { AnnounceFtp("ftps://127.0.21.2/"); }, [&] { return FtpInfo(); }, "ftps://user:pwd@127.0.21.2"},
@@ -83,6 +82,61 @@ TEST_F(AnnouncedServers, AreProbedInTurnWhileAnswersGoOn)
         names.Open();
         EXPECT_EQ(kind.decided(), kind.expected) << kind.szKind;
     }
+}
+
+/// Servers whose names are being looked up keep every prober busy until the lookups are let go.
+std::vector<PtsInfo> HeldServers(int nFirstId)
+{
+    std::vector<PtsInfo> servers;
+    for (int i = 0; i < 32; ++i)
+        servers.push_back({"held.invalid", nFirstId + i, "", 0, 1, 0, 0});
+    return servers;
+}
+
+// However often a server is announced while its probe waits, it is probed once; the line of waiting probes is
+// bounded, and says what it drops; and the FTP servers that calls wait for are chosen ahead of all of them.
+TEST_F(AnnouncedServers, WaitOneProbeForEachServerInABoundedLineBehindTheFtpServers)
+{
+    const TempDir dir;
+    ORVEX_SetLog(h, ORVEX_LOG_LEVEL_INFO, dir.Path("log").c_str(), false, false);
+    std::atomic<int> nProbes{0};
+    const LoopbackServer counted([&](const LoopbackPeer&) { ++nProbes; });
+    const std::string strCounted = "http://127.0.0.1:" + std::to_string(counted.Port());
+    const tevo::DInProcessServer secure("127.0.21.2", 990);
+    {
+        HeldNameService names;
+        pernix::AnnounceServers(EAS_PTS_ADDED, HeldServers(1000));
+        names.WaitForLookups(1);
+        for (int i = 0; i < 100; ++i)
+            pernix::AnnounceServers(EAS_PTS_ADDED, {{"127.0.0.1", 1, "", 0, counted.Port(), 0, 0}});
+
+        std::vector<PtsInfo> storm;
+        for (int i = 0; i < 5000; ++i)
+            storm.push_back({"127.0.0.1", 10000 + i, "", 0, 0, 0, 0});
+        pernix::AnnounceServers(EAS_PTS_ADDED, storm);
+        AnnounceFtp("ftps://127.0.21.2/");
+        Sync();
+        EXPECT_EQ(FtpInfo(), "ftps://user:pwd@127.0.21.2");
+    }
+    EXPECT_EQ(AwaitRewriting([&] { return Rewritten("1/a.jpg"); }, strCounted + "/a.jpg"),
+              strCounted + "/a.jpg");
+    EXPECT_EQ(nProbes, 1);
+    EXPECT_EQ(ORVEX_Destroy(h), 0);
+    tevo::DPrintLog::instance()->SetFile(nullptr);
+    EXPECT_THAT(ReadFile(dir.Path("log")), testing::HasSubstr("drops the probe of picture server"));
+}
+
+// A call that waits for the choice among announced FTP servers waits no longer than its own time-out.
+TEST_F(AnnouncedServers, AreWaitedForByACallNoLongerThanItsTimeOut)
+{
+    constexpr int kTimeout = 200;
+    HeldNameService names;
+    AnnounceFtp("ftp://held.invalid/");
+    names.WaitForLookups(1);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ORVEX_QueryIvsbAlarmPicture(h, OP_FTP_TYPE_DOWN, kBarrier, "a.jpg", "a.jpg", kTimeout),
+              ORVEX_CORE_ERROR_TIMEOUT);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kTimeout + 1500));
 }
 
 // The instance's probes end with it, and so do the calls that wait for their choice.

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 LoopbackPort::LoopbackPort(Manner manner, Family family)
-    : m_nDescriptor(socket(family == Ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0))
+    : m_nDescriptor(socket(family == Ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
 {
     sockaddr_storage storage{};
     socklen_t nSize = 0;
@@ -32,7 +32,7 @@ LoopbackPort::LoopbackPort(Manner manner, Family family)
     if (manner == Unanswering) {
         // The system ignores further connects while the queue of this one is full.
         listen(m_nDescriptor, 0);
-        m_nFiller = socket(storage.ss_family, SOCK_STREAM, 0);
+        m_nFiller = socket(storage.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (connect(m_nFiller, pAddress, nSize) != 0)
             m_nPort = 0;
     }
@@ -69,7 +69,8 @@ void LoopbackPeer::Write(std::string_view bytes) const
 
 LoopbackServer::LoopbackServer(std::function<void(const LoopbackPeer&)> serve, LoopbackPort::Family family)
     : m_port(LoopbackPort::Listening, family), m_thread([this, serve = std::move(serve)] {
-          for (int nPeer; (nPeer = accept(m_port.Descriptor(), nullptr, nullptr)) >= 0; close(nPeer))
+          for (int nPeer; (nPeer = accept4(m_port.Descriptor(), nullptr, nullptr, SOCK_CLOEXEC)) >= 0;
+               close(nPeer))
               serve(LoopbackPeer(nPeer));
       })
 {}

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <thread>
 
-/// A free TCP port of 127.0.0.1, or of ::1. Connections to it succeed without being accepted.
+/// A free TCP port of 127.0.0.1, or of ::1. Connections to it succeed without being accepted. Like every
+/// descriptor of this file, its own is closed on exec, so that a child process of a test inherits none.
 class LoopbackPort
 {
 public:

@@ -31,6 +31,7 @@ public:
 
         asio::ip::tcp::socket socket;
         Progress progress = Progress::Pending;
+        std::vector<asio::ip::tcp::endpoint> endpoints; // tried in turn
     };
 
     /// Begins a connection. The attempt lives as long as the dialer.
@@ -51,7 +52,8 @@ public:
 private:
     using Endpoints = std::vector<asio::ip::tcp::endpoint>;
 
-    static void Connect(Attempt& attempt, const Endpoints& endpoints);
+    static void Connect(Attempt& attempt, Endpoints endpoints);
+    static void ConnectTo(Attempt& attempt, size_t nEndpoint);
     void LookUpAndConnect(Attempt& attempt, const std::string& strHost, uint16_t nPort);
 
     const std::shared_ptr<asio::io_context> m_pContext = std::make_shared<asio::io_context>();

@@ -14,4 +14,7 @@ using NameLookup = std::function<std::vector<std::string>(const std::string& str
 /// Returns when no lookup runs the former replacement any more, so that it may then go.
 void ReplaceNameLookup(NameLookup lookup);
 
+/// Lets a test play a process at its limit of threads: while it is true, no lookup thread can start.
+void RefuseLookupThreads(bool bRefuse);
+
 } // namespace tevo

@@ -8,10 +8,11 @@ namespace tevo {
 
 class Dialer;
 
-/// How many host names a process looks up at once, for connections and probes alike. Further lookups wait for
-/// their turn, and one whose connection or probe has ended meanwhile is not made. A lookup that has begun
-/// cannot be interrupted: its thread ends when the name service answers.
-constexpr int kMaxNameLookups = 4;
+/// How many host names a process looks up at once, for connections and probes alike. A lookup serves every
+/// connection and probe that asks for its name meanwhile. Further names wait for their turn, and one whose
+/// connections and probes have all ended meanwhile is not looked up. A lookup that has begun cannot be
+/// interrupted: its thread ends when the name service answers.
+constexpr int kMaxNameLookups = 32;
 
 /// A server to probe, and what the probe found.
 struct RemoteAddrStat
