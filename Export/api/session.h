@@ -14,7 +14,9 @@
 
 #include "../define/session.h"
 
-/// Logs in.
+/// Logs in. A login that the server refuses leaves the session of a user who is logged in whole: the user's
+/// data, the calls that the platform serves, and the login that the automatic re-login repeats stay those of
+/// that user. The same holds for every login function below.
 /// @return the server's result, such as 1000424 for a wrong password and 1000426 for a locked user.
 ORVEX_API int32_t ORVEX_Login(int32_t nPDLLHandle, Login_Info_t* pLoginInfo, int32_t nTimeout);
 
@@ -29,7 +31,8 @@ ORVEX_API int32_t ORVEX_AsyncLogin(int32_t nPDLLHandle, Login_Info_t* pLoginInfo
                                    void* pUserParam, int32_t nTimeout);
 
 /// The first step of the two-step login: asks for the server's challenge and writes it to szRealm and
-/// szNonce.
+/// szNonce. A user who is logged in stays so, and the automatic re-login repeats that user's login until the
+/// second step has succeeded.
 /// @return 0 with the challenge; any other answer's result, 0 included, with the record unchanged.
 ORVEX_API int32_t ORVEX_PreLoginWithEncryption(int32_t nPDLLHandle,
                                                LoginWithEncryption_Info_t* pLoginWithEncryptionInfo,
