@@ -6,9 +6,9 @@
 /// the call only. The callback may close any stream, its own included. With a null callback the stream opens
 /// all the same, and its media is dropped.
 ///
-/// Once a close has returned 0 no callback of that stream begins, and none is still running, with two
-/// exceptions that could never end otherwise: the callback that closes its own stream, and one of two
-/// callbacks that close each other's. So do not hold a lock around a close that the callback takes.
+/// Once a close has returned 0, 1032 or 1000521 no callback of that stream begins, and none is still running,
+/// with two exceptions that could never end otherwise: the callback that closes its own stream, and one of
+/// two callbacks that close each other's. So do not hold a lock around a close that the callback takes.
 ///
 /// Besides the codes named, each function returns 0, 1008 for an unknown handle, 1009 for a null record,
 /// 1010 when no answer comes in `nTimeout` milliseconds, 1011 when the request cannot be sent, or the
@@ -62,7 +62,8 @@ ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
 /// itself if that one left it open, or gives 1017; inside a callback of the library it gives 1017 at once.
 /// After a time-out or a failed answer the stream stays open and can be closed again; when the request cannot
 /// be sent (1011) its callbacks end all the same. 1032 when the stream is closed but the file of its save
-/// could not be written whole (see ORVEX_SaveRealStream()).
+/// could not be written whole (see ORVEX_SaveRealStream()). 1000521 when logged out: the platform could not
+/// be told, and the stream is closed here all the same, its save's file included (see ORVEX_Logout()).
 ORVEX_API int32_t ORVEX_CloseRealStreamBySeq(int32_t nPDLLHandle, int32_t nRealSeq, int32_t nTimeout);
 
 /// Asks for the address of a live stream and fills the record's out fields.

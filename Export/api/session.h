@@ -43,7 +43,12 @@ ORVEX_API int32_t ORVEX_LoginWithEncryption(int32_t nPDLLHandle,
                                             LoginWithEncryption_Info_t* pLoginWithEncryptionInfo,
                                             int32_t nTimeout);
 
-/// Ends the automatic re-login, forgets the results of record queries and logs out.
+/// Ends the automatic re-login, forgets the results of record queries and logs out. It closes nothing else:
+/// live streams, playbacks, saves, talks, calls and subscriptions stay as the library knows them, and their
+/// media and notifications come for as long as the platform sends them, so close them before the logout. A
+/// close of a live stream or playback while logged out cannot reach the platform: it ends the stream here
+/// all the same, with its callbacks and the file of its save, and gives 1000521
+/// (SERVER_RET_CMS_ERR_NO_CONNECTION). A stop of a talk forgets it whatever the platform answers.
 /// @return 0, also when the server refused or did not answer.
 ORVEX_API int32_t ORVEX_Logout(int32_t nPDLLHandle, int32_t nTimeout);
 

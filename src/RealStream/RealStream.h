@@ -15,10 +15,12 @@ public:
     CRealStream(int nPDLLHandle, Cancellation& waits, Orvex::IORVEXReal& real,
                 Orvex::IORVEXIntelligent* pIntelligent);
 
-    /// 1032 is a save that has ended without its file whole.
+    /// 1032 is a save that has ended without its file whole. 1000521 is a close while logged out: the
+    /// platform cannot be told, so the stream ends here all the same.
     static bool CountsAsClosed(int nRet)
     {
-        return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL;
+        return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL ||
+               nRet == SERVER_RET_CMS_ERR_NO_CONNECTION;
     }
 
     int StartTakeStream(int& nRealSeq, const Get_RealStream_Info_t& info, fMediaDataCallback pFun,
