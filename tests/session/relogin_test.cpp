@@ -241,4 +241,21 @@ TEST_F(ReLogin, DoesNotRepeatAChallengesAnswerAfterThePasswordHasChanged)
     EXPECT_FALSE(FollowsAClose());
 }
 
+// The README's way to rehearse a lost login: the simulated server closes each login after the seconds of
+// ORVEX_SIM_LOGIN_SECONDS, and the library reports it and logs in again by itself.
+TEST(SimulatedServer, ClosesEachLoginAfterTheSecondsOfItsSetting)
+{
+    ASSERT_EQ(setenv("ORVEX_SIM_LOGIN_SECONDS", "1", 1), 0);
+    const std::shared_ptr<void> unset(nullptr, [](void*) { unsetenv("ORVEX_SIM_LOGIN_SECONDS"); });
+    Sdk sdk;
+    auto& status = sdk.Keep<Calls>();
+    ASSERT_EQ(ORVEX_SetORVEXStatusCallback(sdk.h, Calls::Record, &status), 0);
+    sdk.LogIn();
+    const std::vector<Args> reports = status.Wait(2);
+    EXPECT_THAT(std::vector(reports.begin(), reports.begin() + 2),
+                ElementsAre(Args{sdk.h, ORVEX_CORE_STATUS_SERVER_OFFLINE},
+                            Args{sdk.h, ORVEX_CORE_STATUS_SERVER_ONLINE}));
+    EXPECT_GE(sdk.Count("Login"), 2U);
+}
+
 } // namespace
