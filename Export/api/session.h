@@ -38,7 +38,8 @@ ORVEX_API int32_t ORVEX_PreLoginWithEncryption(int32_t nPDLLHandle,
                                                LoginWithEncryption_Info_t* pLoginWithEncryptionInfo,
                                                int32_t nTimeout);
 
-/// The second step: logs in with the szEncryptedPassword that the application computed from the challenge.
+/// The second step: logs in with the szEncryptedPassword that the application computed from the challenge,
+/// in the form that the platform decides, with the record that the first step filled.
 ORVEX_API int32_t ORVEX_LoginWithEncryption(int32_t nPDLLHandle,
                                             LoginWithEncryption_Info_t* pLoginWithEncryptionInfo,
                                             int32_t nTimeout);

@@ -5,7 +5,8 @@
 /// layout before changing a wall. Fetching it again forgets the windows and cameras set since. Cameras and
 /// decoders are looked up in the organisation tree, which must be loaded first.
 ///
-/// Where a function sends several requests, nTimeout holds for each of them.
+/// Where a function sends several requests, nTimeout holds for each of them, unless its text says that they
+/// share it, as those of ORVEX_MapTaskToTvWall() and ORVEX_ClearTvWallScreen() do.
 #pragma once
 
 #include "../define/tvwall.h"
