@@ -59,6 +59,7 @@ TEST_F(Login, TwoStepsAnswerTheChallenge)
               (Args{kCutIp, 9001, "demo", "demo", 1, 7, "check", "imei", false, "phone", "flag", true, ""}));
     EXPECT_EQ(ORVEX_LoginWithEncryption(h, &login, kPatience), SERVER_RET_CMS_ERR_PASSWORD_INVALID);
 
+    // The form that the README gives for the simulation: realm, nonce and password, joined by colons.
     CopyText(login.szEncryptedPassword, tevo::Format("%s:%s:demo", login.szRealm, login.szNonce));
     EXPECT_EQ(ORVEX_LoginWithEncryption(h, &login, kPatience), 0);
 
