@@ -22,6 +22,14 @@
 ///   ORVEX_GetLogicRootDepInfo(), ORVEX_GetOrgCountByType(), ORVEX_GetOrgInfoByType(),
 ///   ORVEX_GetPersonCountByDept(), ORVEX_GetPersonInfoByDept(), ORVEX_LoadDGroupInfoLayered() and
 ///   ORVEX_SetSaveGroupFilePath().
+/// - These take a null pointer where their own texts say so, and do without it: ORVEX_AsyncLoadDGroupInfo(),
+///   ORVEX_AsyncLoadDGroupInfoWithSeq(), ORVEX_AsyncLogin(), ORVEX_ConnectToSCSWithCallNumber(),
+///   ORVEX_GetIvsRule(), ORVEX_GetRealStream(), ORVEX_GetRealStreamEx(), ORVEX_GetRealStreamPreview(),
+///   ORVEX_GetTalkStream(), ORVEX_QueryRFIDAlarmInfo(), ORVEX_SetLog(), ORVEX_SetORVEXDeviceStatusCallback(),
+///   ORVEX_SetORVEXNVRChnlStatusCallback(), ORVEX_SetORVEXSaveRecordFinishedCallback() and
+///   ORVEX_StartBroadcast(); ORVEX_StartDeviceRecord() and ORVEX_StopDeviceRecord() give 1007 whatever they
+///   get, and ORVEX_SetParam() gives -1 for a null record. A null buffer for the library to write into never
+///   gives 0.
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
 ///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
 /// - Any thread may call any function at any time. Where one call gives a count or length and the next fills

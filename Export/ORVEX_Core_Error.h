@@ -137,6 +137,10 @@ enum orvex_retval_e : int32_t
     SERVER_RET_CMS_ERR_PASSWORD_LOCKED = 1000446,
     SERVER_RET_CMS_CLIENT_ERR_END = 1000520,
     SERVER_RET_CMS_SERVER_ERR_BEGIN = 1000520,
+    /// No login to the central server: before the first login, after a logout, and while the server has
+    /// closed the login, almost every request that goes to the platform gives this. Only ORVEX_GetUserID(),
+    /// ORVEX_GetUserInfo() and ORVEX_ChangeUserPassword() give ORVEX_CORE_ERROR_WITHOUT_LOGIN instead; a
+    /// close of a live stream or playback that gives it has closed the stream all the same.
     SERVER_RET_CMS_ERR_NO_CONNECTION = 1000521,
     SERVER_RET_CMS_ERR_END = 1001000,
 

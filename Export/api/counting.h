@@ -28,5 +28,5 @@ ORVEX_API int32_t ORVEX_StopQueryPersonCount(int32_t nPDLLHandle, const char* sz
                                              int32_t nTimeout);
 
 /// Sends nothing and fills nothing. Use ORVEX_QueryPersonCount().
-/// @return 0, also for a null record.
+/// @return 0.
 ORVEX_API int32_t ORVEX_GetPeopleCount(int32_t nPDLLHandle, Get_People_Count_t* pGetPCount, int32_t nTimeout);

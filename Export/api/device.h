@@ -70,7 +70,7 @@ ORVEX_API int32_t ORVEX_GetCameraIdbyDevInfo(int32_t nPDLLHandle, const char* sz
                                              orvex_dev_unit_type_e nUnitType);
 
 /// Writes the multicast address of the camera `camid` into `param`, as `address:port`.
-/// @return 0; 9 unknown channel; 1008 also for a null record
+/// @return 0; 9 unknown channel
 ORVEX_API int32_t ORVEX_GetCamStreamInfo(int32_t nPDLLHandle, CamStream_Tnfo_t* lpinfo);
 
 /// @}

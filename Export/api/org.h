@@ -71,7 +71,7 @@ ORVEX_API int32_t ORVEX_GetDGroupLayeredStr(int32_t nPDLLHandle, char* szGroupBu
 ORVEX_API int32_t ORVEX_GetDevicesInfoLen(int32_t nPDLLHandle, const int32_t& nDevInfoLen);
 
 /// All devices with their channels, without the departments.
-/// @return 0, also for a null buffer; 1012 wrong length
+/// @return 0; 1012 wrong length
 ORVEX_API int32_t ORVEX_GetDevicesInfoStr(int32_t nPDLLHandle, char* szDevicesInfo, int32_t nDevInfoLen);
 
 /// @param nDevListLen written, in spite of its type: the length to give ORVEX_GetDeviceListStr
@@ -81,7 +81,7 @@ ORVEX_API int32_t ORVEX_GetDeviceListLen(int32_t nPDLLHandle, const int32_t& nDe
 
 /// The departments with the ids of their members, without the devices' details.
 /// @param nTimeout not used
-/// @return 0, also for a null buffer; 1012 wrong length
+/// @return 0; 1012 wrong length
 ORVEX_API int32_t ORVEX_GetDeviceListStr(int32_t nPDLLHandle, char* szDevList, int32_t nDevListLen,
                                          int32_t nTimeout);
 

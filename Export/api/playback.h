@@ -64,8 +64,9 @@ ORVEX_API int32_t ORVEX_SetORVEXSaveRecordFinishedCallback(int32_t nPDLLHandle,
 /// Closes a playback. Both 0 and 16 (the platform no longer knew it) mean closed. 1017 when there is none
 /// under `nPlaybackSeq`, but only once no callback of it is running, and no other close of it: these are
 /// waited for as for live video (ORVEX_CloseRealStreamBySeq()), the save-finished callback among them. 1032
-/// means closed too, but the file of its save could not be written whole. After any other result it can be
-/// closed again; when the request cannot be sent (1011) its callbacks end all the same.
+/// means closed too, but the file of its save could not be written whole; 1000521 means closed while logged
+/// out, without the platform being told (see ORVEX_Logout()). After any other result it can be closed again;
+/// when the request cannot be sent (1011) its callbacks end all the same.
 ORVEX_API int32_t ORVEX_CloseRecordStreamBySeq(int32_t nPDLLHandle, int32_t nPlaybackSeq, int32_t nTimeout);
 
 /// Like ORVEX_CloseRecordStreamBySeq(), asking the platform for a synchronous stop.
@@ -73,9 +74,9 @@ ORVEX_API int32_t ORVEX_SynchroCloseRecordStreamBySeq(int32_t nPDLLHandle, int32
                                                       int32_t nTimeout);
 
 /// Closes every playback of a camera, allowing `nTimeout` for each, and returns the first failure: 0 when all
-/// are closed or there was none, 1032 when one was a save whose file could not be written whole. Like a close
-/// by sequence it waits for the closes of other threads under way, and for callbacks that have closed their
-/// own playback and run on.
+/// are closed or there was none, 1032 when one was a save whose file could not be written whole, 1000521 when
+/// they were closed while logged out. Like a close by sequence it waits for the closes of other threads under
+/// way, and for callbacks that have closed their own playback and run on.
 ORVEX_API int32_t ORVEX_CloseRecordStreamByCameraId(int32_t nPDLLHandle, const char* szCameraId,
                                                     int32_t nTimeout);
 

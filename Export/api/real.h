@@ -9,9 +9,9 @@
 /// Once a close has returned 0 no callback of that stream begins, and none is still running, with two
 /// exceptions that could never end otherwise: the callback that closes its own stream, and one of two
 /// callbacks that close each other's. So do not hold a lock around a close that the callback takes. The same
-/// holds after 1017, 16, 1032 and a 1011 for a request that could not be sent, and after 1008 or 1035 that
-/// ORVEX_Destroy() gave while it ran at the same time: such a close returns only once the destroy has
-/// returned. After 1010 or another failure the stream is still open.
+/// holds after 1017, 16, 1032, 1000521 and a 1011 for a request that could not be sent, and after 1008 or
+/// 1035 that ORVEX_Destroy() gave while it ran at the same time: such a close returns only once the destroy
+/// has returned. After 1010 or another failure the stream is still open.
 ///
 /// Besides the codes named, each function returns 0, 1008 for an unknown handle, 1009 for a null record,
 /// 1010 when no answer comes in `nTimeout` milliseconds, 1011 when the request cannot be sent, or the
@@ -70,7 +70,8 @@ ORVEX_API int32_t ORVEX_SaveRealStream(int32_t nPDLLHandle, int32_t& nRealSeq,
 /// After a time-out or a failed answer the stream stays open and can be closed again; when the request cannot
 /// be sent (1011), or the platform no longer knows the stream (::ORVEX_RET_UNKNOWN_SESSION), it is closed all
 /// the same. 1032 when the stream is closed but the file of its save could not be written whole (see
-/// ORVEX_SaveRealStream()).
+/// ORVEX_SaveRealStream()). 1000521 when logged out: the platform could not be told, and the stream is closed
+/// here all the same, its save's file included (see ORVEX_Logout()).
 ORVEX_API int32_t ORVEX_CloseRealStreamBySeq(int32_t nPDLLHandle, int32_t nRealSeq, int32_t nTimeout);
 
 /// Asks for the address of a live stream and fills the record's out fields.

@@ -14,7 +14,9 @@
 
 #include "../define/session.h"
 
-/// Logs in.
+/// Logs in. A login that the server refuses leaves the session of a user who is logged in whole: the user's
+/// data, the calls that the platform serves, and the login that the automatic re-login repeats stay those of
+/// that user. The same holds for every login function below.
 /// @return the server's result, such as 1000424 for a wrong password and 1000426 for a locked user.
 ORVEX_API int32_t ORVEX_Login(int32_t nPDLLHandle, Login_Info_t* pLoginInfo, int32_t nTimeout);
 
@@ -29,18 +31,25 @@ ORVEX_API int32_t ORVEX_AsyncLogin(int32_t nPDLLHandle, Login_Info_t* pLoginInfo
                                    void* pUserParam, int32_t nTimeout);
 
 /// The first step of the two-step login: asks for the server's challenge and writes it to szRealm and
-/// szNonce.
+/// szNonce. A user who is logged in stays so, and the automatic re-login repeats that user's login until the
+/// second step has succeeded.
 /// @return 0 with the challenge; any other answer's result, 0 included, with the record unchanged.
 ORVEX_API int32_t ORVEX_PreLoginWithEncryption(int32_t nPDLLHandle,
                                                LoginWithEncryption_Info_t* pLoginWithEncryptionInfo,
                                                int32_t nTimeout);
 
-/// The second step: logs in with the szEncryptedPassword that the application computed from the challenge.
+/// The second step: logs in with the szEncryptedPassword that the application computed from the challenge,
+/// in the form that the platform decides, with the record that the first step filled.
 ORVEX_API int32_t ORVEX_LoginWithEncryption(int32_t nPDLLHandle,
                                             LoginWithEncryption_Info_t* pLoginWithEncryptionInfo,
                                             int32_t nTimeout);
 
-/// Ends the automatic re-login, forgets the results of record queries and logs out.
+/// Ends the automatic re-login, forgets the results of record queries and logs out. It closes nothing else:
+/// live streams, playbacks, saves, talks, calls and subscriptions stay as the library knows them, and their
+/// media and notifications come for as long as the platform sends them, so close them before the logout. A
+/// close of a live stream or playback while logged out cannot reach the platform: it ends the stream here
+/// all the same, with its callbacks and the file of its save, and gives 1000521
+/// (SERVER_RET_CMS_ERR_NO_CONNECTION). A stop of a talk forgets it whatever the platform answers.
 /// @return 0, also when the server refused or did not answer.
 ORVEX_API int32_t ORVEX_Logout(int32_t nPDLLHandle, int32_t nTimeout);
 

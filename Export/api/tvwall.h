@@ -5,7 +5,8 @@
 /// layout before changing a wall. Fetching it again forgets the windows and cameras set since. Cameras and
 /// decoders are looked up in the organisation tree, which must be loaded first.
 ///
-/// Where a function sends several requests, nTimeout holds for each of them.
+/// Where a function sends several requests, nTimeout holds for each of them, unless its text says that they
+/// share it, as those of ORVEX_MapTaskToTvWall() and ORVEX_ClearTvWallScreen() do.
 #pragma once
 
 #include "../define/tvwall.h"
@@ -113,8 +114,7 @@ ORVEX_API int32_t ORVEX_SetTvWallScreenWindowSource(int32_t nPDLLHandle,
 /// Finds the screen that an output of a decoder drives, among the listed walls whose layout was fetched, and
 /// puts the camera's main stream into its window 0, which may take 10 seconds. Only the search is reported.
 /// @return 0, also for a decoder that the organisation does not have (bgood_ is false then);
-/// ORVEX_CORE_ERROR_FOUND_FAIL when it drives no such screen; ORVEX_CORE_ERROR_INVALID_HANDLE for a null
-/// record too.
+/// ORVEX_CORE_ERROR_FOUND_FAIL when it drives no such screen.
 ORVEX_API int32_t BindTvWallInfo(int32_t nPDLLHandle, tagQueryTvWallInfo* pQueryInfo);
 
 /// Fetches a stored task and sends each of its decoders its part, in the order of their ids, until one fails;

@@ -63,9 +63,11 @@ typedef struct tagLoginWithEncryptionInfo
     char szIMEINo[48];
     char szPhonetype[48];
     char platformFlag[64];
-    char szEncryptedPassword[256]; ///< The application's answer to the challenge.
-    char szRealm[64];              ///< Out: the challenge.
-    char szNonce[64];              ///< Out: the challenge.
+    /// The application's answer to the challenge, made from szRealm, szNonce and the password in the form
+    /// that the platform decides; the simulated one takes "realm:nonce:password" (see the README).
+    char szEncryptedPassword[256];
+    char szRealm[64]; ///< Out: the challenge.
+    char szNonce[64]; ///< Out: the challenge.
 } LoginWithEncryption_Info_t;
 static_assert(sizeof(LoginWithEncryption_Info_t) == 780, "the record's size is part of the interface");
 

@@ -27,7 +27,7 @@ int32_t ORVEX_StopQueryPersonCount(int32_t nPDLLHandle, const char* szCameraId, 
     });
 }
 
-int32_t ORVEX_GetPeopleCount(int32_t nPDLLHandle, Get_People_Count_t* /*pGetPCount*/, int32_t /*nTimeout*/)
+int32_t ORVEX_GetPeopleCount(int32_t nPDLLHandle, Get_People_Count_t* pGetPCount, int32_t /*nTimeout*/)
 {
-    return WithInstance(nPDLLHandle, [](CPDLLOrvex&) { return CPDLLOrvex::GetPeopleCount(); });
+    return WithInstance(nPDLLHandle, pGetPCount, [](CPDLLOrvex&) { return CPDLLOrvex::GetPeopleCount(); });
 }

@@ -75,7 +75,7 @@ int32_t ORVEX_GetCameraIdbyDevInfo(int32_t nPDLLHandle, const char* szDevIp, con
 int32_t ORVEX_GetCamStreamInfo(int32_t nPDLLHandle, CamStream_Tnfo_t* lpinfo)
 {
     return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
-        return lpinfo ? sdk.GetGroupChannel(*lpinfo) : ORVEX_CORE_ERROR_INVALID_HANDLE;
+        return lpinfo ? sdk.GetGroupChannel(*lpinfo) : ORVEX_CORE_ERROR_INVALID_PARAM;
     });
 }
 

@@ -94,7 +94,7 @@ int32_t ORVEX_GetDevicesInfoLen(int32_t nPDLLHandle, const int32_t& nDevInfoLen)
 
 int32_t ORVEX_GetDevicesInfoStr(int32_t nPDLLHandle, char* szDevicesInfo, int32_t nDevInfoLen)
 {
-    return WithInstance(nPDLLHandle,
+    return WithInstance(nPDLLHandle, szDevicesInfo,
                         [&](CPDLLOrvex& sdk) { return sdk.GetDevicesInfo(szDevicesInfo, nDevInfoLen); });
 }
 
@@ -106,7 +106,7 @@ int32_t ORVEX_GetDeviceListLen(int32_t nPDLLHandle, const int32_t& nDevListLen, 
 
 int32_t ORVEX_GetDeviceListStr(int32_t nPDLLHandle, char* szDevList, int32_t nDevListLen, int32_t)
 {
-    return WithInstance(nPDLLHandle,
+    return WithInstance(nPDLLHandle, szDevList,
                         [&](CPDLLOrvex& sdk) { return sdk.GetDeviceList(szDevList, nDevListLen); });
 }
 

@@ -186,9 +186,7 @@ int32_t ORVEX_SetTvWallScreenWindowSource(int32_t nPDLLHandle,
 
 int32_t BindTvWallInfo(int32_t nPDLLHandle, tagQueryTvWallInfo* pQueryInfo)
 {
-    if (!pQueryInfo)
-        return ORVEX_CORE_ERROR_INVALID_HANDLE;
-    return WithInstance(nPDLLHandle, [&](CPDLLOrvex& sdk) {
+    return WithInstance(nPDLLHandle, pQueryInfo, [&](CPDLLOrvex& sdk) {
         const int nRet = sdk.BindTvWallInfo(*pQueryInfo);
         if (nRet == ORVEX_RET_SUCCESS)
             sdk.SetTvWallScreenWindowSource(SourceOf(*pQueryInfo), kBindTimeoutMs, pQueryInfo);

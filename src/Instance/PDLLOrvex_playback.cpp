@@ -66,8 +66,9 @@ int CPDLLOrvex::CloseRecordStreamByCameraId(const char* szCameraId, int nTimeout
     for (const int nSeq : vecSeq) {
         const int nRet = CloseRecordStreamBySeq(nSeq, nTimeout, bSync);
         // One that is no longer found has been taken over by another close meanwhile. A save that closed
-        // without its file whole is closed, and yet a failure.
+        // without its file whole, and a playback that closed while logged out, are closed, and yet failures.
         const bool bFailed = nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL ||
+                             nRet == SERVER_RET_CMS_ERR_NO_CONNECTION ||
                              (!CPlayback::CountsAsClosed(nRet) && nRet != ORVEX_CORE_ERROR_INVALID_SEQ);
         if (bFailed && nFirstFailure == ORVEX_RET_SUCCESS)
             nFirstFailure = nRet;

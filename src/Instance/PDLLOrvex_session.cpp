@@ -89,7 +89,8 @@ int CPDLLOrvex::PreLoginWithEncryption(LoginWithEncryption_Info_t& info, int nTi
     if (nRet != SERVER_RET_CMS_ERR_UNAUTHORIZED)
         return nRet;
 
-    m_lastLoginInfo.Set(login);
+    // The login kept for the re-login changes only once the second step has succeeded: until then, the
+    // running session's own login is the one to repeat.
     const SessionStore::Challenge challenge = m_pMessageQueue->TakeChallenge(nSeq);
     CopyText(info.szRealm, challenge.strRealm);
     CopyText(info.szNonce, challenge.strNonce);

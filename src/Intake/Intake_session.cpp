@@ -6,11 +6,8 @@
 namespace intake {
 namespace {
 
-void OnLogin(Context& context, const Orvex::LoginMsg& msg)
+void KeepUser(Context& context, const Orvex::LoginMsg& msg)
 {
-    if (msg.bAuthenticationLogin)
-        context.store.SetChallenge(msg.m_sequence, {TextOf(msg.m_realm), TextOf(msg.m_nonce)});
-
     ORVEX_UserInfo_t user{};
     user.iUserId = static_cast<int32_t>(msg.userId);
     user.iUserLevel = msg.userlevel;
@@ -21,6 +18,17 @@ void OnLogin(Context& context, const Orvex::LoginMsg& msg)
     context.store.SetUserID(msg.userId);
     context.store.SetUserLevel(static_cast<uint32_t>(msg.userlevel));
     context.store.SetUserInfoFromZeph(user);
+}
+
+void OnLogin(Context& context, const Orvex::LoginMsg& msg)
+{
+    if (msg.bAuthenticationLogin)
+        context.store.SetChallenge(msg.m_sequence, {TextOf(msg.m_realm), TextOf(msg.m_nonce)});
+
+    // The platform goes on serving a user who is logged in when another login fails, so a refused login, or a
+    // challenge, leaves that user's data as it was.
+    if (msg.m_retVal == ORVEX_RET_SUCCESS)
+        KeepUser(context, msg);
     PlainAck(context, msg);
 }
 

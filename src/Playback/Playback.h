@@ -44,7 +44,7 @@ public:
     static bool CountsAsClosed(int nRet)
     {
         return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_RET_UNKNOWN_SESSION ||
-               nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL;
+               nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL || nRet == SERVER_RET_CMS_ERR_NO_CONNECTION;
     }
 
     int GetRecordStreamByTime(int& nSeq, const Get_RecordStream_Time_Info_t& info,

@@ -16,11 +16,12 @@ public:
                 Orvex::IORVEXIntelligent* pIntelligent);
 
     /// 16: the platform no longer knows the stream, and every later close would get the same. 1032 is a save
-    /// that has ended without its file whole.
+    /// that has ended without its file whole. 1000521 is a close while logged out: the platform cannot be
+    /// told, so the stream ends here all the same.
     static bool CountsAsClosed(int nRet)
     {
         return nRet == ORVEX_RET_SUCCESS || nRet == ORVEX_RET_UNKNOWN_SESSION ||
-               nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL;
+               nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL || nRet == SERVER_RET_CMS_ERR_NO_CONNECTION;
     }
 
     int StartTakeStream(int& nRealSeq, const Get_RealStream_Info_t& info, fMediaDataCallback pFun,

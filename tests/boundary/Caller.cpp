@@ -41,7 +41,10 @@ void Caller::Run(const std::string& strName, const std::vector<const NullRule*>&
         EXPECT_EQ(nWithBadHandle, rule.nWithBadHandle) << "with a bad handle";
         if (nWithBadHandle == ORVEX_CORE_ERROR_INVALID_PARAM)
             site.pointerFirst.insert(strName);
-        EXPECT_THAT(invoke(site.h, &rule), rule.result ? testing::Matcher<int>(*rule.result) : m_good);
+        const int nWithGoodHandle = invoke(site.h, &rule);
+        EXPECT_THAT(nWithGoodHandle, rule.result ? testing::Matcher<int>(*rule.result) : m_good);
+        if (nWithGoodHandle != ORVEX_CORE_ERROR_INVALID_PARAM)
+            site.nullTaken.insert(strName);
     }
 
     for (size_t i = 0; i < m_swaps.size(); ++i) {

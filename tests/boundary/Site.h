@@ -36,6 +36,8 @@ public:
     /// handle was bad too.
     std::set<std::string> called;
     std::set<std::string> pointerFirst;
+    /// Those that gave another result than 1009 for a null pointer with a good handle.
+    std::set<std::string> nullTaken;
     const int32_t nDestroyedHandle;
 };
 

@@ -3,17 +3,23 @@
 
 #include "boundary/Site.h"
 
+#include <filesystem>
+#include <regex>
+
 namespace {
 
-/// A request that needs a camera of the site, and an export that sends it for the given id.
+/// An export that sends a request for one camera, the platform's operation that it sends, and a call of it
+/// for the given id.
 struct CameraRequest
 {
+    const char* szExport;
     const char* szOperation;
     std::function<int(Site& site, const char* szCameraId)> send;
+    bool bChannelIdOnly = false; ///< a bare device id is refused before it is sent
 
     friend std::ostream& operator<<(std::ostream& out, const CameraRequest& request)
     {
-        return out << request.szOperation;
+        return out << request.szExport;
     }
 };
 
@@ -30,93 +36,294 @@ int32_t NoMedia(int32_t, int32_t, int32_t, const char*, int32_t, char*, int32_t,
     return 0;
 }
 
+int32_t OpenLive(Site& site, const char* szCameraId)
+{
+    Get_RealStream_Info_t live = LiveStream();
+    CopyText(live.szCameraId, szCameraId);
+    int32_t nSeq = -1;
+    EXPECT_EQ(ORVEX_GetRealStream(site.h, nSeq, &live, NoMedia, nullptr, kPatience), 0);
+    return nSeq;
+}
+
+Get_RecordStream_File_Info_t QueriedFile(Site& site, const char* szCameraId)
+{
+    // Queries of recordings are served for any id, so that the file to play is known.
+    auto query = For<Query_Record_Info_t>(szCameraId);
+    query.nSource = ORVEX_CORE_RECSOURCE_PLATFORM;
+    query.uBeginTime = HoursAgo(3);
+    query.uEndTime = HoursAgo(1);
+    int32_t nCount = 0;
+    EXPECT_EQ(ORVEX_QueryRecord(site.h, &query, nCount, kPatience), 0);
+    auto file = For<Get_RecordStream_File_Info_t>(szCameraId);
+    file.nMode = ORVEX_CORE_PB_MODE_NORMAL;
+    file.uBeginTime = query.uBeginTime;
+    file.uEndTime = query.uBeginTime + 2;
+    return file;
+}
+
+Get_RecordStream_Time_Info_t Past(const char* szCameraId)
+{
+    Get_RecordStream_Time_Info_t past = RecordedStream();
+    CopyText(past.szCameraId, szCameraId);
+    return past;
+}
+
+std::string FileFor(Site& site, const char* szCameraId, const char* szKind)
+{
+    return site.Path(std::string(szKind) + "-" + std::to_string(std::hash<std::string>()(szCameraId)));
+}
+
+template <class Record, int32_t (*kExport)(int32_t, Record*, int32_t)>
+int WithRecord(Site& site, const char* szCameraId)
+{
+    auto record = For<Record>(szCameraId);
+    return kExport(site.h, &record, kPatience);
+}
+
 // The streams that open play on until the site goes.
 const CameraRequest kRequests[] = {
-    {"OpenVideo",
+    // Live video
+    {"ORVEX_GetRealStream", "OpenVideo",
      [](Site& site, const char* szId) {
          Get_RealStream_Info_t live = LiveStream();
          CopyText(live.szCameraId, szId);
          int32_t nSeq = -1;
          return ORVEX_GetRealStream(site.h, nSeq, &live, NoMedia, nullptr, kPatience);
      }},
-    {"OpenVideoPreview",
+    {"ORVEX_GetRealStreamEx", "OpenVideo",
+     [](Site& site, const char* szId) {
+         Get_RealStream_Info_t live = LiveStream();
+         CopyText(live.szCameraId, szId);
+         int32_t nSeq = -1;
+         return ORVEX_GetRealStreamEx(site.h, nSeq, &live, ORVEX_CORE_FX_FLV_STREAM, NoMedia, nullptr,
+                                      kPatience);
+     }},
+    {"ORVEX_GetRealStreamPreview", "OpenVideoPreview",
      [](Site& site, const char* szId) {
          Get_RealStream_Info_t live = LiveStream();
          CopyText(live.szCameraId, szId);
          int32_t nSeq = -1;
          return ORVEX_GetRealStreamPreview(site.h, nSeq, &live, 0, NoMedia, nullptr, kPatience);
      }},
-    {"GetStreamUrl",
+    {"ORVEX_SaveRealStream", "OpenVideo",
      [](Site& site, const char* szId) {
-         auto address = For<Get_RealStreamUrl_Info_t>(szId);
-         return ORVEX_GetRealStreamUrl(site.h, &address, kPatience);
+         Get_RealStream_Info_t live = LiveStream();
+         CopyText(live.szCameraId, szId);
+         int32_t nSeq = -1;
+         return ORVEX_SaveRealStream(site.h, nSeq, &live, ORVEX_CORE_FX_TS,
+                                     FileFor(site, szId, "live").c_str(), kPatience);
      }},
-    {"GetExternalStreamUrl",
+    {"ORVEX_GetRealStreamUrl", "GetStreamUrl", WithRecord<Get_RealStreamUrl_Info_t, ORVEX_GetRealStreamUrl>},
+    {"ORVEX_GetExternalRealStreamUrl", "GetExternalStreamUrl",
+     WithRecord<Get_ExternalRealStreamUrl_Info_t, ORVEX_GetExternalRealStreamUrl>},
+    {"ORVEX_LockVideo", "LockVideo",
      [](Site& site, const char* szId) {
-         auto address = For<Get_ExternalRealStreamUrl_Info_t>(szId);
-         return ORVEX_GetExternalRealStreamUrl(site.h, &address, kPatience);
+         return ORVEX_LockVideo(site.h, szId, ORVEX_CORE_VIDEO_CMD_LOCK, kPatience);
      }},
-    {"StartPlaybackByTime",
+    {"ORVEX_GetIvsRuleSzLen", "GetIvsRule",
      [](Site& site, const char* szId) {
-         Get_RecordStream_Time_Info_t past = RecordedStream();
-         CopyText(past.szCameraId, szId);
+         int32_t nLength = 0;
+         return ORVEX_GetIvsRuleSzLen(site.h, szId, OpenLive(site, kCamera), &nLength, kPatience);
+     }},
+
+    // Playback
+    {"ORVEX_GetRecordStreamByTime", "StartPlaybackByTime",
+     [](Site& site, const char* szId) {
+         Get_RecordStream_Time_Info_t past = Past(szId);
          int32_t nSeq = -1;
          return ORVEX_GetRecordStreamByTime(site.h, nSeq, &past, NoMedia, nullptr, kPatience);
      }},
-    {"StartPlaybackByFile",
+    {"ORVEX_GetRecordStreamByStreamType", "StartPlaybackByTime",
      [](Site& site, const char* szId) {
-         // Queries of recordings are served for any id, so that the file to play is known.
-         auto query = For<Query_Record_Info_t>(szId);
-         query.nSource = ORVEX_CORE_RECSOURCE_PLATFORM;
-         query.uBeginTime = HoursAgo(3);
-         query.uEndTime = HoursAgo(1);
-         int32_t nCount = 0;
-         EXPECT_EQ(ORVEX_QueryRecord(site.h, &query, nCount, kPatience), 0);
-         auto file = For<Get_RecordStream_File_Info_t>(szId);
-         file.nMode = ORVEX_CORE_PB_MODE_NORMAL;
-         file.uBeginTime = query.uBeginTime;
-         file.uEndTime = query.uBeginTime + 2;
+         Get_RecordStream_Time_Info_t past = Past(szId);
+         int32_t nSeq = -1;
+         return ORVEX_GetRecordStreamByStreamType(site.h, nSeq, &past, ORVEX_CORE_STREAMTYPE_SUB, NoMedia,
+                                                  nullptr, kPatience, ORVEX_CORE_TRANSTYPE_TCP, false);
+     }},
+    {"ORVEX_SaveRecordStreamByTime", "StartPlaybackByTime",
+     [](Site& site, const char* szId) {
+         Get_RecordStream_Time_Info_t past = Past(szId);
+         int32_t nSeq = -1;
+         return ORVEX_SaveRecordStreamByTime(site.h, nSeq, &past, ORVEX_CORE_FX_TS,
+                                             FileFor(site, szId, "time").c_str(), kPatience);
+     }},
+    {"ORVEX_GetRecordStreamByFile", "StartPlaybackByFile",
+     [](Site& site, const char* szId) {
+         Get_RecordStream_File_Info_t file = QueriedFile(site, szId);
          int32_t nSeq = -1;
          return ORVEX_GetRecordStreamByFile(site.h, nSeq, &file, NoMedia, nullptr, kPatience);
      }},
-    {"GetPlaybackByTimeUrl",
+    {"ORVEX_SaveRecordStreamByFile", "StartPlaybackByFile",
+     [](Site& site, const char* szId) {
+         Get_RecordStream_File_Info_t file = QueriedFile(site, szId);
+         int32_t nSeq = -1;
+         return ORVEX_SaveRecordStreamByFile(site.h, nSeq, &file, ORVEX_CORE_FX_TS,
+                                             FileFor(site, szId, "file").c_str(), kPatience);
+     }},
+    {"ORVEX_GetPlaybackByTimeUrl", "GetPlaybackByTimeUrl",
      [](Site& site, const char* szId) {
          auto address = For<Get_RecordStreamUrl_Time_Info_t>(szId);
          address.uBeginTime = HoursAgo(2);
          address.uEndTime = address.uBeginTime + 2;
          return ORVEX_GetPlaybackByTimeUrl(site.h, &address, kPatience);
      }},
-    {"PtzDirection",
+
+    // Camera control
+    {"ORVEX_PtzDirection", "PtzDirection",
      [](Site& site, const char* szId) {
          auto turn = For<Ptz_Direct_Info_t>(szId);
          turn.nDirect = ORVEX_CORE_PTZ_GO_UP;
          turn.nStep = 1;
          return ORVEX_PtzDirection(site.h, &turn, kPatience);
      }},
-    {"PtzCameraOperation",
-     [](Site& site, const char* szId) {
-         auto lens = For<Ptz_Operation_Info_t>(szId);
-         return ORVEX_PtzCameraOperation(site.h, &lens, kPatience);
-     }},
-    {"PtzSit",
-     [](Site& site, const char* szId) {
-         auto position = For<Ptz_Sit_Info_t>(szId);
-         return ORVEX_PtzSit(site.h, &position, kPatience);
-     }},
-    {"SetPtzParam",
+    {"ORVEX_PtzCameraOperation", "PtzCameraOperation",
+     WithRecord<Ptz_Operation_Info_t, ORVEX_PtzCameraOperation>},
+    {"ORVEX_PtzSit", "PtzSit", WithRecord<Ptz_Sit_Info_t, ORVEX_PtzSit>},
+    {"ORVEX_SetPtzParam", "SetPtzParam",
      [](Site& site, const char* szId) {
          Ptz_Param_t move{};
          return ORVEX_SetPtzParam(site.h, szId, &move, kPatience);
      }},
-    {"PtzPrePointOperation",
+    {"ORVEX_PtzLockCamera", "PtzLockCamera",
+     [](Site& site, const char* szId) {
+         auto lock = For<Ptz_Lock_Info_t>(szId);
+         lock.nLock = ORVEX_CORE_PTZ_LOCK;
+         return ORVEX_PtzLockCamera(site.h, &lock, kPatience);
+     }},
+    {"ORVEX_PtzLightControl", "PtzLightControl", WithRecord<Ptz_Open_Command_Info_t, ORVEX_PtzLightControl>},
+    {"ORVEX_PtzRainBrushControl", "PtzRainBrushControl",
+     WithRecord<Ptz_Open_Command_Info_t, ORVEX_PtzRainBrushControl>},
+    {"ORVEX_PtzInfraredControl", "PtzInfraredControl",
+     WithRecord<Ptz_Open_Command_Info_t, ORVEX_PtzInfraredControl>},
+    {"ORVEX_PtzCtrlOut", "PtzCtrlOut", WithRecord<Ptz_Ctrl_Out_Info_t, ORVEX_PtzCtrlOut>},
+    {"ORVEX_PtzExtendCommand", "PtzExtendCommand",
+     [](Site& site, const char* szId) {
+         auto scan = For<Ptz_Extend_Command_Info_t>(szId);
+         scan.nCmd = ORVEX_CORE_PTZ_START_SCAN;
+         return ORVEX_PtzExtendCommand(site.h, &scan, kPatience);
+     }},
+    {"ORVEX_PtzPrePointOperation", "PtzPrePointOperation",
      [](Site& site, const char* szId) {
          Ptz_Prepoint_Operation_Info_t add{"", ORVEX_CORE_PTZ_PREPOINT_ADD, {1, "Gate"}};
          CopyText(add.szCameraId, szId);
          return ORVEX_PtzPrePointOperation(site.h, &add, kPatience);
      }},
-    {"PtzCruiseOperation",
+    {"ORVEX_SetPrePointTime", "SetPrePointTime",
+     [](Site& site, const char* szId) {
+         Ptz_Prepoint_Time_t span{"", {1, "Gate", "08:00:00", "09:00:00"}};
+         CopyText(span.szCameraId, szId);
+         return ORVEX_SetPrePointTime(site.h, &span, kPatience);
+     }},
+    {"ORVEX_QueryPrePoint", "QueryPrePoint", WithRecord<Ptz_Prepoint_Info_t, ORVEX_QueryPrePoint>},
+    {"ORVEX_QueryTimePrePoint", "QueryTimePrePoint",
+     WithRecord<Ptz_Time_Prepoint_Info_t, ORVEX_QueryTimePrePoint>},
+    {"ORVEX_SetPtzTimeTask", "SetPtzTimeTask",
+     [](Site& site, const char* szId) {
+         const auto pTask = std::make_unique<Ptz_Time_Task_Info_t>();
+         CopyText(pTask->szCameraId, szId);
+         CopyText(pTask->szBuf, "<Task/>");
+         return ORVEX_SetPtzTimeTask(site.h, pTask.get(), kPatience);
+     }},
+    {"ORVEX_QueryPtzTimeTask", "QueryPtzTimeTask",
+     [](Site& site, const char* szId) {
+         const auto pTask = std::make_unique<Ptz_Time_Task_Info_t>();
+         CopyText(pTask->szCameraId, szId);
+         return ORVEX_QueryPtzTimeTask(site.h, pTask.get(), kPatience);
+     }},
+    {"ORVEX_QueryPtzSitInfo", "QueryPtzSitInfo", WithRecord<Ptz_Sit_Info_t, ORVEX_QueryPtzSitInfo>},
+    {"ORVEX_SubscribePtzSitAlarm", "SubscribePtzSitAlarm",
+     [](Site& site, const char* szId) {
+         std::string id = szId;
+         int nResult = 0;
+         return ORVEX_SubscribePtzSitAlarm(site.h, id.data(), 1, nResult, kPatience);
+     }},
+    {"ORVEX_QueryChannelViewInfo", "QueryChannelViewInfo",
+     [](Site& site, const char* szId) {
+         Channel_View_Info_t view{};
+         return ORVEX_QueryChannelViewInfo(site.h, szId, &view, kPatience);
+     }},
+    {"ORVEX_ConnectDmsByChnlId", "ConnectDmsByChnlId",
+     [](Site& site, const char* szId) { return ORVEX_ConnectDmsByChnlId(site.h, szId, kPatience); }},
+    {"ORVEX_SetOSDInfo", "SetOSDInfo",
+     [](Site& site, const char* szId) {
+         auto text = With(&OSD_Info_t::szChannelId, szId);
+         return ORVEX_SetOSDInfo(site.h, &text, kPatience);
+     },
+     true},
+
+    // Cruises: an edit begins with the query of the camera's cruises.
+    {"ORVEX_QueryCruise", "QueryCruise",
+     [](Site& site, const char* szId) { return ORVEX_QueryCruise(site.h, szId, 1, kPatience); }},
+    {"ORVEX_PtzCruiseOperation", "PtzCruiseOperation",
      [](Site& site, const char* szId) { return ORVEX_PtzCruiseOperation(site.h, szId, 1, 1, kPatience); }},
+    {"ORVEX_AddCruise", "QueryCruise",
+     [](Site& site, const char* szId) {
+         CruiseInfo_t cruise{1, "Round", 0, nullptr};
+         return ORVEX_AddCruise(site.h, szId, cruise, kPatience);
+     }},
+    {"ORVEX_DeleteCruise", "QueryCruise",
+     [](Site& site, const char* szId) {
+         CruiseInfo_t cruise{2, "Round", 0, nullptr};
+         if (std::string_view(szId) == kCamera) {
+             EXPECT_EQ(ORVEX_AddCruise(site.h, szId, cruise, kPatience), 0);
+         }
+         return ORVEX_DeleteCruise(site.h, szId, cruise.iCruiseId, kPatience);
+     }},
 };
+
+/// Those that take a camera id and send nothing for it.
+const std::map<std::string, const char*> kSendingNothing = {
+    {"ORVEX_GetIvsRule", "copies the rule that ORVEX_GetIvsRuleSzLen() fetched"},
+    {"ORVEX_CloseRecordStreamByCameraId", "closes the camera's playbacks, and has none of an unknown camera"},
+    {"ORVEX_SynchroCloseRecordStreamByCameraId", "likewise"},
+};
+
+/// The exports of the headers of live video, playback, camera control and cruises that take a time-out and
+/// a camera id, as a text or as the first member of their record.
+std::set<std::string> CameraFunctionsOfTheHeaders()
+{
+    const std::filesystem::path api = ORVEX_API_HEADERS;
+    const std::regex recordOfOne(
+        R"(typedef struct \w+\s*\{\s*(?:///[^\n]*\s*)*char (?:szCameraId|szChannelId)\[[^}]*\}\s*(\w+);)");
+    std::set<std::string> records;
+    for (const auto& header : std::filesystem::directory_iterator(api.parent_path() / "define")) {
+        const std::string text = ReadFile(header.path());
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), recordOfOne);
+             found != std::sregex_iterator(); ++found)
+            records.insert((*found)[1]);
+    }
+
+    const std::regex declaration(R"(\nORVEX_API \w+\s+(\w+)\(([^;]*)\);)");
+    const std::regex cameraText(R"(char\s*\*\s*(?:szCameraId|cameraId|szCameralID|szChannelId)\b)");
+    const std::regex recordType(R"((\w+)\s*[*&])");
+    std::set<std::string> names;
+    for (const char* szHeader : {"real.h", "playback.h", "ptz.h", "cruise.h"}) {
+        const std::string text = ReadFile(api / szHeader);
+        for (auto found = std::sregex_iterator(text.begin(), text.end(), declaration);
+             found != std::sregex_iterator(); ++found) {
+            const std::string params = (*found)[2];
+            bool bTakesOne = std::regex_search(params, cameraText);
+            for (auto type = std::sregex_iterator(params.begin(), params.end(), recordType);
+                 type != std::sregex_iterator(); ++type)
+                bTakesOne = bTakesOne || records.count((*type)[1]) != 0;
+            if (bTakesOne && params.find("nTimeout") != std::string::npos)
+                names.insert((*found)[1]);
+        }
+    }
+    return names;
+}
+
+TEST(UnknownCameraTable, HasARowForEachCameraFunctionOfTheHeaders)
+{
+    std::set<std::string> covered;
+    for (const CameraRequest& request : kRequests)
+        covered.insert(request.szExport);
+    for (const auto& [strName, szWhy] : kSendingNothing)
+        covered.insert(strName);
+    const std::set<std::string> family = CameraFunctionsOfTheHeaders();
+    EXPECT_GT(family.size(), 30U);
+    EXPECT_EQ(covered, family);
+}
 
 class UnknownCamera : public testing::TestWithParam<CameraRequest>
 {};
@@ -128,6 +335,8 @@ TEST_P(UnknownCamera, IsRefusedByThePlatformWhereACameraOfItsTreeIsServed)
     const CameraRequest& request = GetParam();
     for (const char* szId : {"7000001$1$0$0", "1000001$1$0$9", "1000003$2$0$0", "1000001"}) {
         SCOPED_TRACE(szId);
+        if (request.bChannelIdOnly && std::string_view(szId).find('$') == std::string_view::npos)
+            continue;
         const size_t nSent = site.Count(request.szOperation);
         EXPECT_EQ(request.send(site, szId), ORVEX_RET_UNKNOW_CHANNEL);
         EXPECT_EQ(site.Count(request.szOperation), nSent + 1);

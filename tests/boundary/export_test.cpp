@@ -24,6 +24,7 @@ struct Survey
 {
     std::set<std::string> called;
     std::set<std::string> pointerFirst;
+    std::set<std::string> nullTaken;
 };
 
 const Survey& WholeSurvey()
@@ -35,18 +36,21 @@ const Survey& WholeSurvey()
             section.rows(Caller(site));
             all.called.insert(site.called.begin(), site.called.end());
             all.pointerFirst.insert(site.pointerFirst.begin(), site.pointerFirst.end());
+            all.nullTaken.insert(site.nullTaken.begin(), site.nullTaken.end());
         }
         return all;
     }();
     return survey;
 }
 
-/// The functions that the opening of the header names as looking at their pointer before the handle.
-std::set<std::string> NamedAsPointerFirst()
+/// The functions that the rule of the header's opening that begins with these words names.
+std::set<std::string> NamedByTheOpening(const char* szRule)
 {
     const std::string text =
         ReadFile(std::filesystem::path(ORVEX_API_HEADERS).parent_path() / "ORVEX_Core.h");
-    const size_t nBegin = text.find("but 1009 from");
+    const size_t nBegin = text.find(szRule);
+    if (nBegin == std::string::npos)
+        throw std::runtime_error(std::string("the opening has no rule ") + szRule);
     const std::string list = text.substr(nBegin, text.find("\n/// - ", nBegin) - nBegin);
     std::set<std::string> names;
     const std::regex name(R"((ORVEX_\w+)\(\))");
@@ -68,7 +72,13 @@ TEST(ExportTable, HasARowForEachDeclaredFunction)
 // Every function was called with a bad handle and each of its pointers null in turn.
 TEST(ExportTable, HeaderNamesEachFunctionThatLooksAtItsPointerBeforeItsHandle)
 {
-    EXPECT_EQ(WholeSurvey().pointerFirst, NamedAsPointerFirst());
+    EXPECT_EQ(WholeSurvey().pointerFirst, NamedByTheOpening("but 1009 from"));
+}
+
+// And with a good handle: any other result than 1009 is an exception that the opening names.
+TEST(ExportTable, HeaderNamesEachFunctionThatTakesANullPointer)
+{
+    EXPECT_EQ(WholeSurvey().nullTaken, NamedByTheOpening("These take a null pointer"));
 }
 
 // A command without a row is ignored in silence, and whoever waits for its answer runs into the time-out.

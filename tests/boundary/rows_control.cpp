@@ -127,7 +127,7 @@ void PaneRows(const Caller& call)
     call(ORVEX_SetTvWallScreenSplit, &split, kPatience);
     call(ORVEX_SetTvWallScreenWindowSource, &source, kPatience);
     call(ORVEX_CloseTvWallScreenWindowSource, &noSource, kPatience);
-    call(BindTvWallInfo, NullGives(ORVEX_CORE_ERROR_INVALID_HANDLE, &binding));
+    call(BindTvWallInfo, &binding);
     EXPECT_TRUE(binding.bgood_);
 
     const auto inset = [](int nChannel) {

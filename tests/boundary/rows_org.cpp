@@ -16,9 +16,9 @@ void TreeRows(const Caller& call)
     call(ORVEX_LoadDGroupInfo, nLength, kPatience);
     call(ORVEX_GetDGroupStr, BeforeHandle(szXml), nLength, kPatience);
     call(ORVEX_GetDevicesInfoLen, nLength);
-    call(ORVEX_GetDevicesInfoStr, Optional(szXml), nLength);
+    call(ORVEX_GetDevicesInfoStr, szXml, nLength);
     call(ORVEX_GetDeviceListLen, nLength, kPatience);
-    call(ORVEX_GetDeviceListStr, Optional(szXml), nLength, kPatience);
+    call(ORVEX_GetDeviceListStr, szXml, nLength, kPatience);
 
     auto layer = With(&Load_Dep_Info_t::szCoding, kBuilding);
     call(ORVEX_LoadDGroupInfoLayered, BeforeHandle(&layer), nLength, kPatience);
@@ -105,7 +105,7 @@ void ChannelRows(const Caller& call)
     call(ORVEX_GetChnlIdBySn, "SN1000001-1-0", szId);
     call(ORVEX_GetChnlIDByChnlName, "Entrance", szId);
     call(ORVEX_GetCameraIdbyDevInfo, BeforeHandle("192.0.2.1"), 37000, 0, szId, ORVEX_DEV_UNIT_ENC);
-    call(ORVEX_GetCamStreamInfo, NullGives(ORVEX_CORE_ERROR_INVALID_HANDLE, &multicast));
+    call(ORVEX_GetCamStreamInfo, &multicast);
 }
 
 void DeviceRows(const Caller& call)

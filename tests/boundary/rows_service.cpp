@@ -111,7 +111,7 @@ void CountingRows(const Caller& call)
     call(ORVEX_QueryPersonCount, kCamera, nQuery, nTotal, HoursAgo(4), HoursAgo(0), 1, kPatience);
     call(ORVEX_QueryPersonCountBypage, kCamera, nQuery, 0, kEntries, periods, kPatience);
     call(ORVEX_StopQueryPersonCount, kCamera, nQuery, kPatience);
-    call(ORVEX_GetPeopleCount, Optional(&unused), kPatience);
+    call(ORVEX_GetPeopleCount, &unused, kPatience);
 }
 
 void FaceRows(const Caller& call)

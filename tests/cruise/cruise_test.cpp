@@ -1,6 +1,7 @@
 #include "fixture/SdkTest.h"
 
 #include <Calyx/Ptz.h>
+#include <Calyx/SimOrganisation.h>
 
 namespace {
 
@@ -260,7 +261,12 @@ TEST_F(Cruise, SimultaneousFirstAddsAllReachTheDevice)
 
 TEST_F(Cruise, ACameraIdLongerThanTheAnswersFieldIsFound)
 {
-    const std::string camera(70, 'c');
+    const std::string device(64, 'c');
+    Orvex::tagLoadOrgGroupInfo tree;
+    Orvex::tagAllOrgInfo& root = sim::AddDepartment(tree.vecOrgGroupInfo, "001", "root");
+    sim::AddCamera(sim::AddDevice(tree, root, device, Orvex::DEV_TYPE_IPC, "device"), root, "camera");
+    sim::SetOrganisation(*platform, tree);
+    const std::string camera = device + "$1$0$0";
     const CruiseInfo_t cruise{1, "Long", 0, nullptr};
     ASSERT_EQ(ORVEX_AddCruise(h, camera.c_str(), cruise, kPatience), 0);
     ASSERT_EQ(ORVEX_QueryCruise(h, camera.c_str(), 0, kPatience), 0);

@@ -167,6 +167,30 @@ TEST_F(RealTest, ARefusedCloseEndsTheCallbacksAllTheSame)
     EXPECT_THAT(viewer.Items(), testing::IsEmpty());
 }
 
+// Without a login the platform cannot be told of a close; the close ends the stream here all the same.
+TEST_F(RealTest, ACloseAfterALogoutEndsTheStreamHere)
+{
+    sim::MuteCameras(*platform);
+    auto& watched = Keep<Viewer>();
+    auto& played = Keep<Viewer>();
+    const struct
+    {
+        int nSeq;
+        int32_t (*close)(int32_t, int32_t, int32_t);
+    } streams[] = {{OpenLive(watched), ORVEX_CloseRealStreamBySeq},
+                   {Play(played), ORVEX_CloseRecordStreamBySeq}};
+    ASSERT_EQ(ORVEX_Logout(h, kPatience), 0);
+
+    for (const auto& stream : streams) {
+        const sim::MediaFeed feed = Feed(stream.nSeq);
+        EXPECT_EQ(stream.close(h, stream.nSeq, kPatience), SERVER_RET_CMS_ERR_NO_CONNECTION);
+        feed.Send("closed");
+        EXPECT_EQ(stream.close(h, stream.nSeq, kPatience), ORVEX_CORE_ERROR_INVALID_SEQ);
+    }
+    EXPECT_THAT(watched.Items(), testing::IsEmpty());
+    EXPECT_THAT(played.Items(), testing::IsEmpty());
+}
+
 TEST_F(RealTest, AConvertedStreamIsWholeAfterItsClose)
 {
     const std::vector<std::string> blocks = RecordThenMute(2);

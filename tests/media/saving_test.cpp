@@ -307,6 +307,39 @@ TEST_P(SavingTest, TheFileSizeLimitClosesTheSaveWith1032AndEndsNoProcess)
     EXPECT_EXIT(saveBeyondTheLimit(), testing::ExitedWithCode(0), "");
 }
 
+/// Whether a descriptor of this process is open on the file.
+bool HeldOpen(const std::string& strPath)
+{
+    const std::filesystem::path file = std::filesystem::canonical(strPath);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (std::filesystem::read_symlink(entry.path(), error) == file)
+            return true;
+    }
+    return false;
+}
+
+// The platform cannot be told of a close without a login, and the close ends the save here all the same.
+TEST_P(SavingTest, ACloseAfterALogoutEndsTheSaveAndLetsGoOfItsFile)
+{
+    const std::string strPath = dir.Path("a.ts");
+    ASSERT_EQ(Save(strPath, ORVEX_CORE_FX_TS), 0);
+    const sim::MediaFeed feed = Feed(nSeq);
+    for (const std::string& block : blocks)
+        feed.Send(block);
+    ASSERT_TRUE(HeldOpen(strPath));
+    ASSERT_EQ(ORVEX_Logout(h, kPatience), 0);
+
+    EXPECT_EQ(Close(), SERVER_RET_CMS_ERR_NO_CONNECTION);
+    EXPECT_FALSE(HeldOpen(strPath));
+    const uintmax_t nSize = std::filesystem::file_size(strPath);
+    feed.Send(blocks.front());
+    EXPECT_EQ(std::filesystem::file_size(strPath), nSize);
+    EXPECT_EQ(Close(), GetParam().close == CloseByCamera || GetParam().close == SynchroCloseByCamera
+                           ? ORVEX_RET_SUCCESS
+                           : ORVEX_CORE_ERROR_INVALID_SEQ);
+}
+
 INSTANTIATE_TEST_SUITE_P(EverySave, SavingTest, testing::ValuesIn(kSavers),
                          [](const auto& row) { return std::string(row.param.szName); });
 

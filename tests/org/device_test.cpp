@@ -124,7 +124,7 @@ TEST_F(Devices, ChannelsAreFoundBySerialNumberNameAndAddress)
     EXPECT_STREQ(stream.param, "239.1.1.1:5000");
     CopyText(stream.camid, "1000002$1$0$1");
     EXPECT_EQ(ORVEX_GetCamStreamInfo(h, &stream), 9);
-    EXPECT_EQ(ORVEX_GetCamStreamInfo(h, nullptr), 1008);
+    EXPECT_EQ(ORVEX_GetCamStreamInfo(h, nullptr), ORVEX_CORE_ERROR_INVALID_PARAM);
 }
 
 TEST_F(Devices, AreDescribedFromTheTree)

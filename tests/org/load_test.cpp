@@ -74,7 +74,7 @@ TEST_F(TreeLoad, TheDeviceTextsReportTheirOwnLengths)
     ASSERT_EQ(ORVEX_GetDevicesInfoLen(h, nLen), 0);
     std::string devices(nLen, '#');
     EXPECT_EQ(ORVEX_GetDevicesInfoStr(h, devices.data(), nLen - 1), 1012);
-    EXPECT_EQ(ORVEX_GetDevicesInfoStr(h, nullptr, 0), 0);
+    EXPECT_EQ(ORVEX_GetDevicesInfoStr(h, nullptr, 0), ORVEX_CORE_ERROR_INVALID_PARAM);
     ASSERT_EQ(ORVEX_GetDevicesInfoStr(h, devices.data(), nLen), 0);
     EXPECT_THAT(devices, testing::AllOf(HasSubstr("Basement"), Not(HasSubstr("<Department"))));
 

@@ -16,9 +16,9 @@ TEST(PtzInstance, RequestsWithoutAnExportAreSentAndAcknowledged)
     ASSERT_EQ(sdk.Login(DemoLogin(), false, kPatience), 0);
     platform->StartRecording();
 
-    EXPECT_EQ(sdk.QueryDevPTZStatusInfo("c", kPatience), 0);
-    EXPECT_EQ(sdk.PtzCtrlOut("c", true, kPatience), 0);
-    EXPECT_EQ(platform->Requests("PtzCtrlOut").at(0).args, (Args{"c", true, 0, 0}));
+    EXPECT_EQ(sdk.QueryDevPTZStatusInfo(kCamera, kPatience), 0);
+    EXPECT_EQ(sdk.PtzCtrlOut(kCamera, true, kPatience), 0);
+    EXPECT_EQ(platform->Requests("PtzCtrlOut").at(0).args, (Args{kCamera, true, 0, 0}));
 
     const auto add = [&](uint32_t nCode) {
         return sdk.PtzTimePrePointOperation(ORVEX_CORE_PTZ_PREPOINT_ADD, kCamera, nCode, "n", "b", "e",

@@ -143,7 +143,8 @@ TEST_F(Ptz, UnterminatedTextsEndWithTheirArrays)
     Ptz_Prepoint_Time_t timed{};
     std::memset(&timed, 'x', sizeof timed);
     timed.pPoints.nCode = 1;
-    ASSERT_EQ(ORVEX_SetPrePointTime(h, &timed, kPatience), 0);
+    // The site has no such camera; what counts is what was sent.
+    ASSERT_EQ(ORVEX_SetPrePointTime(h, &timed, kPatience), ORVEX_RET_UNKNOW_CHANNEL);
     const std::string field(32, 'x');
     EXPECT_EQ(LastArgs("SetPrePointTime"), (Args{field + field, 1, field, field, field}));
 }
@@ -209,12 +210,17 @@ TEST_F(Ptz, TimedPresetsReadBack)
 
 TEST_F(Ptz, SimultaneousCallersEachGetTheirOwnTaskAndVerdict)
 {
-    constexpr int kCallers = 6;
+    // Each its own camera of the site.
+    static const std::vector<std::string> kCameras = {"1000001$1$0$0", "1000001$1$0$1", "1000001$1$0$2",
+                                                      "1000001$1$0$3", "1000002$1$0$0", "1000005$1$0$0"};
+    const int kCallers = static_cast<int>(kCameras.size());
     platform->SetPolicy([](const sim::Request& request) {
         sim::Reaction reaction;
+        const auto nCaller =
+            std::find(kCameras.begin(), kCameras.end(), request.args[0].text) - kCameras.begin();
         if (request.operation == "SubscribePtzSitAlarm")
             reaction = sim::AnswerWith<Orvex::SubPtzSitInfoMsg>(
-                [n = std::stoi(request.args[0].text)](auto& answer) { answer.nResult = n; });
+                [n = static_cast<int>(nCaller) + 1](auto& answer) { answer.nResult = n; });
         if (request.operation != "SetPtzTimeTask")
             reaction.timing = sim::Reaction::Timing::Held;
         return reaction;
@@ -224,7 +230,7 @@ TEST_F(Ptz, SimultaneousCallersEachGetTheirOwnTaskAndVerdict)
         callers.push_back(InBackground([this, i] {
             const auto pTask = std::make_unique<Ptz_Time_Task_Info_t>();
             const std::string text(sizeof pTask->szBuf - 1, static_cast<char>('a' + i));
-            CopyText(pTask->szCameraId, std::to_string(i));
+            CopyText(pTask->szCameraId, kCameras[i - 1]);
             CopyText(pTask->szBuf, text);
             EXPECT_EQ(ORVEX_SetPtzTimeTask(h, pTask.get(), kPatience), 0);
             pTask->szBuf[0] = '\0';

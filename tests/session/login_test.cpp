@@ -59,6 +59,7 @@ TEST_F(Login, TwoStepsAnswerTheChallenge)
               (Args{kCutIp, 9001, "demo", "demo", 1, 7, "check", "imei", false, "phone", "flag", true, ""}));
     EXPECT_EQ(ORVEX_LoginWithEncryption(h, &login, kPatience), SERVER_RET_CMS_ERR_PASSWORD_INVALID);
 
+    // The form that the README gives for the simulation: realm, nonce and password, joined by colons.
     CopyText(login.szEncryptedPassword, tevo::Format("%s:%s:demo", login.szRealm, login.szNonce));
     EXPECT_EQ(ORVEX_LoginWithEncryption(h, &login, kPatience), 0);
 
@@ -97,6 +98,27 @@ TEST_F(Login, TheUserIsKnownFromLoginToLogout)
     EXPECT_EQ(ORVEX_GetUserID(h, nId), ORVEX_CORE_ERROR_WITHOUT_LOGIN);
     platform->Script("Logout", sim::StaySilent());
     EXPECT_EQ(ORVEX_Logout(h, kBrief), 0);
+}
+
+// The platform keeps the session of the user who is logged in when another login is refused, and so does the
+// library: both kinds of call go on for that user.
+TEST_F(Login, ARefusedLoginLeavesTheSessionOfTheLoggedInUserWhole)
+{
+    LogIn();
+    Login_Info_t wrong = DemoLogin();
+    CopyText(wrong.szPassword, "guess");
+    ASSERT_EQ(ORVEX_Login(h, &wrong, kPatience), SERVER_RET_CMS_ERR_PASSWORD_INVALID);
+
+    uint32_t nId = 0;
+    uint32_t nLevel = 0;
+    ORVEX_UserInfo_t user{};
+    EXPECT_EQ(ORVEX_GetUserID(h, nId), 0);
+    EXPECT_EQ(ORVEX_GetUserLevel(h, nLevel), 0);
+    EXPECT_EQ(ORVEX_GetUserInfo(h, user, 0), 0);
+    EXPECT_EQ((Args{nId, nLevel, user.iUserId, user.szCodeName}), (Args{1, 5, 1, "Headquarters"}));
+    int32_t nLength = 0;
+    EXPECT_EQ(ORVEX_GetUserOrgInfoLen(h, &nLength, kPatience), 0);
+    EXPECT_EQ(ORVEX_ChangeUserPassword(h, "demo", "new", kPatience), 0);
 }
 
 TEST_F(Login, AnAsynchronousLoginReportsOnceAndARefusedOneNever)

@@ -204,6 +204,31 @@ TEST_F(ReLogin, UsesAChangedPassword)
     EXPECT_EQ(LastArgs("Login")[kPassword], "new");
 }
 
+// A second step that the server refuses leaves the login kept for the re-login as it was, and so does a
+// challenge that is never answered.
+TEST_F(ReLogin, RepeatsTheLastSuccessfulLoginAfterARefusedOrUnfinishedTwoStepLogin)
+{
+    Args kept = LastArgs("Login");
+    kept.pop_back(); // the re-login sends no single-login flag
+    LoginWithEncryption_Info_t twoStep{};
+    CopyText(twoStep.szUsername, "demo");
+    CopyText(twoStep.szPassword, "demo");
+    for (const char* szAnswer : {"simulated:0:guess", ""}) {
+        SCOPED_TRACE(szAnswer);
+        ASSERT_EQ(ORVEX_PreLoginWithEncryption(h, &twoStep, kPatience), 0);
+        CopyText(twoStep.szEncryptedPassword, szAnswer);
+        if (*szAnswer != '\0') {
+            ASSERT_EQ(ORVEX_LoginWithEncryption(h, &twoStep, kPatience), SERVER_RET_CMS_ERR_PASSWORD_INVALID);
+        }
+
+        const size_t nLogins = Count("Login");
+        const size_t nReports = status.Items().size();
+        platform->DropLogin();
+        EXPECT_EQ(platform->WaitForRequests("Login", nLogins + 1).back().args, kept);
+        EXPECT_EQ(status.Wait(nReports + 2).back(), (Args{h, ORVEX_CORE_STATUS_SERVER_ONLINE}));
+    }
+}
+
 TEST_F(ReLogin, DoesNotRepeatAChallengesAnswerAfterThePasswordHasChanged)
 {
     LoginWithEncryption_Info_t twoStep{};
@@ -214,6 +239,23 @@ TEST_F(ReLogin, DoesNotRepeatAChallengesAnswerAfterThePasswordHasChanged)
     ASSERT_EQ(ORVEX_LoginWithEncryption(h, &twoStep, kPatience), 0);
     ASSERT_EQ(ORVEX_ChangeUserPassword(h, "demo", "new", kPatience), 0);
     EXPECT_FALSE(FollowsAClose());
+}
+
+// The README's way to rehearse a lost login: the simulated server closes each login after the seconds of
+// ORVEX_SIM_LOGIN_SECONDS, and the library reports it and logs in again by itself.
+TEST(SimulatedServer, ClosesEachLoginAfterTheSecondsOfItsSetting)
+{
+    ASSERT_EQ(setenv("ORVEX_SIM_LOGIN_SECONDS", "1", 1), 0);
+    const std::shared_ptr<void> unset(nullptr, [](void*) { unsetenv("ORVEX_SIM_LOGIN_SECONDS"); });
+    Sdk sdk;
+    auto& status = sdk.Keep<Calls>();
+    ASSERT_EQ(ORVEX_SetORVEXStatusCallback(sdk.h, Calls::Record, &status), 0);
+    sdk.LogIn();
+    const std::vector<Args> reports = status.Wait(2);
+    EXPECT_THAT(std::vector(reports.begin(), reports.begin() + 2),
+                ElementsAre(Args{sdk.h, ORVEX_CORE_STATUS_SERVER_OFFLINE},
+                            Args{sdk.h, ORVEX_CORE_STATUS_SERVER_ONLINE}));
+    EXPECT_GE(sdk.Count("Login"), 2U);
 }
 
 } // namespace

@@ -179,9 +179,9 @@ TEST_F(WallQuery, NullPointersAreRefused)
         ORVEX_SetPipTvWallScreen(h, nullptr, kNormal, 0),
         ORVEX_ClearTvWallScreenByDecodeId(h, kWall, nullptr, 0),
         ORVEX_SetTvWallScreenWindowSource(h, nullptr, 0),
+        BindTvWallInfo(h, nullptr),
     };
     EXPECT_THAT(results, testing::Each(ORVEX_CORE_ERROR_INVALID_PARAM));
-    EXPECT_EQ(BindTvWallInfo(h, nullptr), ORVEX_CORE_ERROR_INVALID_HANDLE);
     EXPECT_EQ(platform->Requests().size(), nRequests);
 }
 

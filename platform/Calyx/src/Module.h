@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Listeners.h"
+#include "Organisation.h"
 #include "Platform.h"
 #include "Results.h"
 
@@ -33,6 +34,23 @@ protected:
     {
         return m_platform.Submit(*this, std::move(request), tevo::MakeRef<Answer>(),
                                  [&site](ORVEXCBMessage& answer) { site(static_cast<Answer&>(answer)); });
+    }
+
+    /// A request for one camera. The site refuses it with 9, as a platform does, when no tree holds the
+    /// camera; `site` fills the answer to the others.
+    template <class Answer, class Site>
+    int SendFor(std::string_view cameraId, Request request, Site site)
+    {
+        return Send<Answer>(std::move(request), [&](Answer& answer) {
+            if (!RefuseUnknownCamera(m_platform, cameraId, answer))
+                site(answer);
+        });
+    }
+
+    /// The same for a request that the site only acknowledges.
+    int SendFor(std::string_view cameraId, Request request)
+    {
+        return SendFor<ORVEXCBMessage>(cameraId, std::move(request), [](ORVEXCBMessage&) {});
     }
 
     Platform& m_platform;

@@ -4,6 +4,8 @@
 
 #include <Calyx/General.h>
 
+#include <chrono>
+
 namespace Orvex::sim {
 
 /// Each feature's operations are in its own SimGeneral_<feature>.cpp.
@@ -76,6 +78,8 @@ public:
 
 private:
     int SendLogin(Request request, const Login_Info_t& login);
+    /// From a site function: the server closes this login, the nLogin-th that it accepted, after a while.
+    void CloseLater(unsigned int nLogin, std::chrono::seconds lifetime);
 };
 
 } // namespace Orvex::sim

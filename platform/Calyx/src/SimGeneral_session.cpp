@@ -2,6 +2,7 @@
 
 #include <tevo/DPrintLog.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace Orvex::sim {
@@ -11,6 +12,7 @@ using tevo::CopyText;
 using tevo::TextOf;
 
 constexpr const char* kRealm = "simulated";
+constexpr long kLongestLifetime = 365L * 24 * 3600;
 
 struct Account
 {
@@ -24,12 +26,27 @@ struct LoginState
     std::string nonce;                  // of the last challenge
     std::optional<std::string> resumes; // whom ReconnectToCMS() logs in again
     std::optional<std::string> changedPassword;
+    unsigned int nLogins = 0; // accepted so far
 };
 
 std::string Setting(const char* szName)
 {
     const char* szValue = std::getenv(szName);
     return szValue ? szValue : "demo";
+}
+
+/// ORVEX_SIM_LOGIN_SECONDS: how long after accepting a login the server closes it; none when unset, or not a
+/// whole number of seconds from 1 up.
+std::optional<std::chrono::seconds> LoginLifetime()
+{
+    const char* szValue = std::getenv("ORVEX_SIM_LOGIN_SECONDS");
+    if (!szValue || *szValue == '\0')
+        return std::nullopt;
+    char* pEnd = nullptr;
+    const long nSeconds = std::strtol(szValue, &pEnd, 10);
+    if (*pEnd != '\0' || nSeconds < 1 || nSeconds > kLongestLifetime)
+        return std::nullopt;
+    return std::chrono::seconds(nSeconds);
 }
 
 Account SiteAccount(const LoginState& state)
@@ -90,6 +107,9 @@ int SimGeneral::SendLogin(Request request, const Login_Info_t& login)
             answer.m_retVal = kPasswordInvalid;
         } else {
             m_platform.User() = state.resumes = TextOf(login.szUsername);
+            ++state.nLogins;
+            if (const std::optional<std::chrono::seconds> lifetime = LoginLifetime())
+                CloseLater(state.nLogins, *lifetime);
             answer.userId = 1;
             answer.userlevel = 5;
             answer.bOperFlag = true;
@@ -97,6 +117,18 @@ int SimGeneral::SendLogin(Request request, const Login_Info_t& login)
             CopyText(answer.szCodeName, "Headquarters");
         }
     });
+}
+
+void SimGeneral::CloseLater(unsigned int nLogin, std::chrono::seconds lifetime)
+{
+    m_platform.AfterAnswer(
+        [this, nLogin] {
+            const auto lock = m_platform.Lock();
+            // Unless a logout or another login came meanwhile.
+            if (m_platform.User() && m_platform.State<LoginState>().nLogins == nLogin)
+                m_platform.DropLogin();
+        },
+        lifetime);
 }
 
 int SimGeneral::Login(const Login_Info_t& login)

@@ -27,8 +27,8 @@ public:
 
     int GetIvsRule(const char* szCameraId, uint32_t nSessionId) override
     {
-        return Send<GetIvsRuleMsg>(
-            {"GetIvsRule", ORVEX_CMD_GET_IVSRULE, {szCameraId, nSessionId}},
+        return SendFor<GetIvsRuleMsg>(
+            szCameraId, {"GetIvsRule", ORVEX_CMD_GET_IVSRULE, {szCameraId, nSessionId}},
             [](GetIvsRuleMsg& answer) { answer.strRule = R"({"rules":[{"type":"CrossLine"}]})"; });
     }
 

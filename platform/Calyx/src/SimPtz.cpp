@@ -53,14 +53,13 @@ public:
 
     int SetPtzParam(const char* szCameraId, tagSetPtzParamInfo param) override
     {
-        return Send<SetPtzParamMsg>(
+        return SendFor<SetPtzParamMsg>(
+            szCameraId,
             {"SetPtzParam",
              ORVEX_CMD_PTZ_SETPTZPARAM,
              {szCameraId, param.nPositionX, param.nPositionY, param.nPositionZoom, param.fSpeedPositionX,
               param.fSpeedPositionY, param.fSpeedZoom}},
             [&](SetPtzParamMsg& answer) {
-                if (RefuseUnknownCamera(m_platform, szCameraId, answer))
-                    return;
                 CameraOf(szCameraId).MoveTo(param.nPositionX, param.nPositionY, param.nPositionZoom);
                 ReportPosition(szCameraId);
                 answer.bResult = true;
@@ -69,32 +68,34 @@ public:
 
     int PtzLockCamera(const char* szCameraId, int nLock, int nParam, const char* szExtension) override
     {
-        return Send({"PtzLockCamera", ORVEX_CMD_PTZ_ARRANGE, {szCameraId, nLock, nParam, szExtension}});
+        return SendFor(szCameraId,
+                       {"PtzLockCamera", ORVEX_CMD_PTZ_ARRANGE, {szCameraId, nLock, nParam, szExtension}});
     }
 
     int PtzLightControl(const char* szCameraId, bool bOpen) override
     {
-        return Send({"PtzLightControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
+        return SendFor(szCameraId, {"PtzLightControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
     }
 
     int PtzRainBrushControl(const char* szCameraId, bool bOpen) override
     {
-        return Send({"PtzRainBrushControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
+        return SendFor(szCameraId, {"PtzRainBrushControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
     }
 
     int PtzInfraredControl(const char* szCameraId, bool bOpen) override
     {
-        return Send({"PtzInfraredControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
+        return SendFor(szCameraId, {"PtzInfraredControl", ORVEX_CMD_PTZ_OPENOPER, {szCameraId, bOpen}});
     }
 
     int PtzCtrlOut(const char* szCameraId, bool bOpen, int nCmd, int nType) override
     {
-        return Send({"PtzCtrlOut", ORVEX_CMD_PTZ_CTRLOUT, {szCameraId, bOpen, nCmd, nType}});
+        return SendFor(szCameraId, {"PtzCtrlOut", ORVEX_CMD_PTZ_CTRLOUT, {szCameraId, bOpen, nCmd, nType}});
     }
 
     int PtzExtendCommand(int nCmd, const char* szCameraId, int nParam) override
     {
-        return Send({"PtzExtendCommand", ORVEX_CMD_PTZ_CAMERAOPERATER, {nCmd, szCameraId, nParam}});
+        return SendFor(szCameraId,
+                       {"PtzExtendCommand", ORVEX_CMD_PTZ_CAMERAOPERATER, {nCmd, szCameraId, nParam}});
     }
 
     // Presets and the timed task
@@ -123,7 +124,8 @@ public:
     int SetPrePointTime(const char* szCameraId, uint32_t nCode, const char* szName, const char* szBegin,
                         const char* szEnd) override
     {
-        return Send<ORVEXCBMessage>(
+        return SendFor<ORVEXCBMessage>(
+            szCameraId,
             {"SetPrePointTime", ORVEX_CMD_PTZ_SET_PREPOINT_TIME, {szCameraId, nCode, szName, szBegin, szEnd}},
             [&](ORVEXCBMessage&) {
                 CameraOf(szCameraId).OperateTimePreset(kAddPreset, nCode, szName, szBegin, szEnd);
@@ -132,32 +134,35 @@ public:
 
     int QueryPrePoint(const char* szCameraId) override
     {
-        return Send<PtzPointQueryMsg>({"QueryPrePoint", ORVEX_CMD_PTZ_QUERYPOINT, {szCameraId}},
-                                      [&](PtzPointQueryMsg& answer) {
-                                          CopyText(answer.cameraId, szCameraId);
-                                          CameraOf(szCameraId).List(answer);
-                                      });
+        return SendFor<PtzPointQueryMsg>(szCameraId,
+                                         {"QueryPrePoint", ORVEX_CMD_PTZ_QUERYPOINT, {szCameraId}},
+                                         [&](PtzPointQueryMsg& answer) {
+                                             CopyText(answer.cameraId, szCameraId);
+                                             CameraOf(szCameraId).List(answer);
+                                         });
     }
 
     int QueryTimePrePoint(const char* szCameraId) override
     {
-        return Send<TimePtzPointQueryMsg>({"QueryTimePrePoint", ORVEX_CMD_PTZ_QUERYTIMEPOINT, {szCameraId}},
-                                          [&](TimePtzPointQueryMsg& answer) {
-                                              CopyText(answer.cameraId, szCameraId);
-                                              CameraOf(szCameraId).List(answer);
-                                          });
+        return SendFor<TimePtzPointQueryMsg>(
+            szCameraId, {"QueryTimePrePoint", ORVEX_CMD_PTZ_QUERYTIMEPOINT, {szCameraId}},
+            [&](TimePtzPointQueryMsg& answer) {
+                CopyText(answer.cameraId, szCameraId);
+                CameraOf(szCameraId).List(answer);
+            });
     }
 
     int SetPtzTimeTask(const char* szCameraId, const char* szTask) override
     {
-        return Send<ORVEXCBMessage>({"SetPtzTimeTask", ORVEX_CMD_PTZ_SETPTZTASK, {szCameraId, szTask}},
-                                    [&](ORVEXCBMessage&) { CameraOf(szCameraId).task = szTask; });
+        return SendFor<ORVEXCBMessage>(szCameraId,
+                                       {"SetPtzTimeTask", ORVEX_CMD_PTZ_SETPTZTASK, {szCameraId, szTask}},
+                                       [&](ORVEXCBMessage&) { CameraOf(szCameraId).task = szTask; });
     }
 
     int QueryPtzTimeTask(const char* szCameraId) override
     {
-        return Send<PtzTimeTaskQueryMsg>(
-            {"QueryPtzTimeTask", ORVEX_CMD_PTZ_QUERYPTZTASK, {szCameraId}},
+        return SendFor<PtzTimeTaskQueryMsg>(
+            szCameraId, {"QueryPtzTimeTask", ORVEX_CMD_PTZ_QUERYPTZTASK, {szCameraId}},
             [&](PtzTimeTaskQueryMsg& answer) { CopyText(answer.szBuf, CameraOf(szCameraId).task); });
     }
 
@@ -165,57 +170,59 @@ public:
 
     int QueryCruise(const char* szCameraId, int nClientId) override
     {
-        return Send<PtzCruiseQueryMsg>({"QueryCruise", ORVEX_CMD_PTZ_QUERYCRUISE, {szCameraId, nClientId}},
-                                       [&](PtzCruiseQueryMsg& answer) {
-                                           CopyText(answer.cameraId, szCameraId);
-                                           CopyText(answer._xml, CameraOf(szCameraId).cruises);
-                                       });
+        return SendFor<PtzCruiseQueryMsg>(szCameraId,
+                                          {"QueryCruise", ORVEX_CMD_PTZ_QUERYCRUISE, {szCameraId, nClientId}},
+                                          [&](PtzCruiseQueryMsg& answer) {
+                                              CopyText(answer.cameraId, szCameraId);
+                                              CopyText(answer._xml, CameraOf(szCameraId).cruises);
+                                          });
     }
 
     int SaveCruiseToDevice(const char* szCameraId, const char* szXml, int nLength) override
     {
-        return Send<ORVEXCBMessage>(
+        return SendFor<ORVEXCBMessage>(
+            szCameraId,
             {"SaveCruiseToDevice", ORVEX_CMD_PTZ_SAVECRUISETODEVICE, {szCameraId, szXml, nLength}},
             [&](ORVEXCBMessage&) { CameraOf(szCameraId).cruises.assign(szXml, nLength); });
     }
 
     int PtzCruiseOperation(const char* szCameraId, int nCruiseId, int nCmd) override
     {
-        return Send<ORVEXCBMessage>(
-            {"PtzCruiseOperation", ORVEX_CMD_PTZ_CAMERAOPERATER, {szCameraId, nCruiseId, nCmd}},
-            [&](ORVEXCBMessage& answer) { RefuseUnknownCamera(m_platform, szCameraId, answer); });
+        return SendFor(szCameraId,
+                       {"PtzCruiseOperation", ORVEX_CMD_PTZ_CAMERAOPERATER, {szCameraId, nCruiseId, nCmd}});
     }
 
     // Position and field of view
 
     int QueryPtzSitInfo(const char* szCameraId) override
     {
-        return Send<QueryPtzSitInfoMsg>({"QueryPtzSitInfo", ORVEX_CMD_PTZ_QUERYSITINFO, {szCameraId}},
-                                        [&](QueryPtzSitInfoMsg& answer) {
-                                            const Camera::Position& position = CameraOf(szCameraId).position;
-                                            CopyText(answer.cameraId, szCameraId);
-                                            answer.nX = position.nPan;
-                                            answer.nY = position.nTilt;
-                                            answer.nZoom = position.nZoom;
-                                        });
+        return SendFor<QueryPtzSitInfoMsg>(
+            szCameraId, {"QueryPtzSitInfo", ORVEX_CMD_PTZ_QUERYSITINFO, {szCameraId}},
+            [&](QueryPtzSitInfoMsg& answer) {
+                const Camera::Position& position = CameraOf(szCameraId).position;
+                CopyText(answer.cameraId, szCameraId);
+                answer.nX = position.nPan;
+                answer.nY = position.nTilt;
+                answer.nZoom = position.nZoom;
+            });
     }
 
     int QueryDevPTZStatusInfo(const char* szCameraId) override
     {
-        return Send({"QueryDevPTZStatusInfo", ORVEX_CMD_PTZ_QUERYSTATUS, {szCameraId}});
+        return SendFor(szCameraId, {"QueryDevPTZStatusInfo", ORVEX_CMD_PTZ_QUERYSTATUS, {szCameraId}});
     }
 
     int SubscribePtzSitAlarm(const char* szCameraId, int nSubscribe) override
     {
-        return Send<SubPtzSitInfoMsg>(
-            {"SubscribePtzSitAlarm", ORVEX_CMD_PTZ_SUBPTZALARM, {szCameraId, nSubscribe}},
+        return SendFor<SubPtzSitInfoMsg>(
+            szCameraId, {"SubscribePtzSitAlarm", ORVEX_CMD_PTZ_SUBPTZALARM, {szCameraId, nSubscribe}},
             [&](SubPtzSitInfoMsg&) { CameraOf(szCameraId).bSubscribed = nSubscribe != 0; });
     }
 
     int QueryChannelViewInfo(const char* szCameraId) override
     {
-        return Send<QueryChannelViewInfoMsg>(
-            {"QueryChannelViewInfo", ORVEX_CMD_CHNLVIEW_STATUS, {szCameraId}},
+        return SendFor<QueryChannelViewInfoMsg>(
+            szCameraId, {"QueryChannelViewInfo", ORVEX_CMD_CHNLVIEW_STATUS, {szCameraId}},
             [&](QueryChannelViewInfoMsg& answer) {
                 CopyText(answer.cameraId, szCameraId);
                 CameraOf(szCameraId).Describe(answer);
@@ -238,16 +245,16 @@ public:
 
     int ConnectDmsByChnlId(const char* szChannelId) override
     {
-        return Send({"ConnectDmsByChnlId", ORVEX_CMD_CONNECT_DMS_BY_CHNLID, {szChannelId}});
+        return SendFor(szChannelId, {"ConnectDmsByChnlId", ORVEX_CMD_CONNECT_DMS_BY_CHNLID, {szChannelId}});
     }
 
     int SetOSDInfo(const char* szChannelId, const OSDInfo& osd, int nAlign) override
     {
-        return Send(
-            {"SetOSDInfo",
-             ORVEX_CMD_SET_OSDINFO,
-             {szChannelId, osd.strDevId, osd.channelID, osd.strOSDText, osd.nForeground, osd.nBackground,
-              osd.nLeft, osd.nTop, osd.nRight, osd.nBottom, osd.nRemainTime, nAlign}});
+        return SendFor(szChannelId, {"SetOSDInfo",
+                                     ORVEX_CMD_SET_OSDINFO,
+                                     {szChannelId, osd.strDevId, osd.channelID, osd.strOSDText,
+                                      osd.nForeground, osd.nBackground, osd.nLeft, osd.nTop, osd.nRight,
+                                      osd.nBottom, osd.nRemainTime, nAlign}});
     }
 
     int QueryNVRChnlStatus(const char* szDeviceId, int nCount, bool bForce) override
@@ -267,19 +274,17 @@ public:
     }
 
 private:
-    /// Under the site's lock. For what only stores, every id names a camera, which comes into being at its
-    /// first request; what steers it needs a camera of the site.
+    /// Under the site's lock, for a camera of the site: what it remembers comes into being at its first
+    /// request.
     Camera& CameraOf(const std::string& cameraId)
     {
         return m_platform.State<std::map<std::string, Camera>>()[cameraId];
     }
 
-    /// A request that may move the camera; `move` gives its result. A camera that the site lacks refuses it.
+    /// A request that may move the camera; `move` gives its result.
     int SendMove(Request request, const char* szCameraId, const std::function<int(Camera&)>& move)
     {
-        return Send<ORVEXCBMessage>(std::move(request), [&](ORVEXCBMessage& answer) {
-            if (RefuseUnknownCamera(m_platform, szCameraId, answer))
-                return;
+        return SendFor<ORVEXCBMessage>(szCameraId, std::move(request), [&](ORVEXCBMessage& answer) {
             answer.m_retVal = move(CameraOf(szCameraId));
             ReportPosition(szCameraId);
         });

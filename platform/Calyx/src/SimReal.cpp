@@ -80,7 +80,7 @@ public:
 
     int LockVideo(const char* szCameraId, int nLockType) override
     {
-        return Send({"LockVideo", ORVEX_CMD_UNKNOWN, {szCameraId, nLockType}});
+        return SendFor(szCameraId, {"LockVideo", ORVEX_CMD_UNKNOWN, {szCameraId, nLockType}});
     }
 
 private:
