@@ -743,10 +743,11 @@ private:
     /// Takes in the answer to fetch nRequest, taking the lock unless the fetch failed.
     std::optional<int> AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
                                    std::string strAccount, std::unique_lock<std::mutex>& lock);
-    /// Fetches the file, runs `edit(strText)`, one of the store's edits, on what it fetched, and uploads
-    /// that.
+    /// Fetches the file, runs `edit(draft)`, one of the store's edits, on what it fetched, and uploads the
+    /// draft's text. The draft replaces the store's document, and pAddedId receives the id of the task that
+    /// it added, only once the upload is out.
     template <class Edit>
-    int EditSwitch(int nTimeout, Edit edit);
+    int EditSwitch(int nTimeout, Edit edit, uint32_t* pAddedId = nullptr);
     /// How the store's document stands to the file on the platform.
     struct
     {
