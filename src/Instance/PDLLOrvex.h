@@ -71,7 +71,9 @@ public:
     int GetLocalIp(char* szLocalIp, int nLen);
     int MakeSequence(int& nSeq);
     int CancelOperationBySeq(int nSeq);
-    int QueryServerList() override;
+    /// Sends the query, and then pauses, so that the platform client has the list before the caller goes
+    /// on.
+    int QueryServerList();
     int SetSyncTimeOpen(bool bOpen);
     int SaveOptLog(const char* cameraId, uint64_t optTime, orvex_log_optType_e optType, const char* optDesc);
 
@@ -613,6 +615,7 @@ private:
         ReLoginTimer::Epoch epoch;
     };
     LoginAttempt Attempt(const Orvex::Login_Info_t& login);
+    int RequestServerList() override;
     int WaitLoginFinish(int nSeq, const LoginAttempt& attempt, int nTimeout);
     CurrentValue<Orvex::Login_Info_t> m_lastLoginInfo; // what the re-login sends
     AsyncRunner m_dLoginRunner;

@@ -53,7 +53,8 @@ class IStoreOwner
 public:
     /// Sends the kept login; gives its sequence, negative when it was not sent.
     virtual int ReLogin() = 0;
-    virtual int QueryServerList() = 0;
+    /// Sends the query of the server list, and waits for nothing.
+    virtual int RequestServerList() = 0;
     virtual int Logout(int nTimeout) = 0;
     virtual CGroupData* GetGroupData() = 0;
 
@@ -240,5 +241,6 @@ private:
     tevo::DTimerMgr m_FlowTimer; // runs every timer of the store, until Shutdown()
     PDLLTimerHandler m_flowReportHandler{[this] { ReportTrafficFlow(); }};
     int m_nTimerID = tevo::INVALID_TIMER_ID; // of the traffic-flow report
-    ReLoginTimer m_reLogin{m_FlowTimer, [this] { return m_owner.ReLogin(); }};
+    ReLoginTimer m_reLogin{m_FlowTimer, [this] { return m_owner.ReLogin(); },
+                           [this] { return m_owner.RequestServerList(); }};
 };
