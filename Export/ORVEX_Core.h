@@ -31,8 +31,10 @@
 /// - Records and buffers stay the caller's, and the library keeps no pointer to them after the call. A text
 ///   that does not fit its field is cut and terminated.
 /// - Unless its text says otherwise, a callback runs on the instance's one worker thread, its pointers are
-///   valid during the call only, and its result is ignored. While it runs the instance handles no answer, so
-///   a blocking call made from inside it ends with 1010.
+///   valid during the call only, and its result is ignored. While it runs the instance hands over no answer,
+///   so a blocking call made from inside it that would wait for one sends its request and returns 1035 at
+///   once. The opening and closing of live and recorded streams, whose answers come by other ways, work
+///   there as anywhere.
 /// - A callback setter replaces the previous registration. When it returns, the previous function will not be
 ///   called again. Nor is it still running on another thread, unless it called the setter or is waiting for
 ///   the callback that did. Most setters refuse a null function with 1009; those that take null to end the

@@ -118,6 +118,8 @@ public:
     void DelTrafficFlowInfo(const Subscribe_Traffic_Flow_Info_t& info);
 
 private:
+    bool IsAnsweringThread() const override { return IsWorkerThread(); }
+
     /// The handler of answers that only wake their caller.
     void WakeWaiter(PDLLCallbackInfo& msg) { SetEventBySeq(msg.m_nSeq, msg.m_nRet); }
 
