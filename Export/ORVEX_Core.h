@@ -23,11 +23,12 @@
 ///   ORVEX_GetPersonCountByDept(), ORVEX_GetPersonInfoByDept(), ORVEX_LoadDGroupInfoLayered() and
 ///   ORVEX_SetSaveGroupFilePath().
 /// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0), whatever
-/// else
-///   runs, and returns the platform's result: 1010 when no answer came in time, 1011 when the request could
-///   not be sent. Two waits come on top: a close or stop, and a start that fails, return only once the
-///   callback of what they end has returned, however long that runs; and ORVEX_PhoneSubscribeAlarm() does not
-///   use its nTimeout, and waits up to 10 seconds.
+///   else runs, and returns the platform's result: 1010 when no answer came in time, 1011 when the request
+///   could not be sent. Three waits come on top: a close or stop, and a start that fails, return only once
+///   the callback of what they end has returned, however long that runs; ORVEX_AsyncLogin(),
+///   ORVEX_AsyncLoadDGroupInfo() and ORVEX_AsyncLoadDGroupInfoWithSeq() first wait for the run of the one
+///   before them to end, which waits for its answer by its own nTimeout; and ORVEX_PhoneSubscribeAlarm() does
+///   not use its nTimeout, and waits up to 10 seconds.
 /// - Any thread may call any function at any time. Where one call gives a count or length and the next fills
 ///   an array, the second writes what the first told the same thread, or the same request where the two
 ///   share a sequence: make both calls of a pair on one thread. A data call on a thread that has not made its

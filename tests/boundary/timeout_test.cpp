@@ -28,7 +28,7 @@ constexpr milliseconds kMargin{400};
 
 enum class Condition
 {
-    SameCallUnderWay,     ///< the same call, its answer held: for a close, another close of the same stream
+    SameCallUnderWay,     ///< on another thread, its answers held: for a close, another close of the stream
     TalkCallbackRunning,  ///< the media callback of a talk on another camera
     ProbeUnderWay,        ///< of an announced FTP server, whose name lookup is held
     LoginJustRegained,    ///< a re-login has just been answered, which nobody waited for
@@ -41,12 +41,6 @@ std::ostream& operator<<(std::ostream& out, Condition condition)
     constexpr const char* kNames[] = {"SameCallUnderWay",  "TalkCallbackRunning",  "ProbeUnderWay",
                                       "LoginJustRegained", "InsideWorkerCallback", "SilentPlatform"};
     return out << kNames[static_cast<int>(condition)];
-}
-
-/// The members of the first condition: those that close or stop something, by their names.
-bool EndsSomething(const std::string& strName)
-{
-    return strName.find("Close") != std::string::npos || strName.find("Stop") != std::string::npos;
 }
 
 /// The functions that the opening of the header names as taking longer than their nTimeout.
@@ -159,11 +153,10 @@ public:
         }
     }
 
-    /// Tries the call, if it has an nTimeout and the condition concerns it, and then makes it.
+    /// Tries the call, if it has an nTimeout that it keeps to, and then makes it.
     void Run(const std::string& strName, const Caller::GoodCall& call)
     {
-        if (!TimeoutPosition(strName) || NamedAsTakingLonger().count(strName) > 0 ||
-            (m_condition == Condition::SameCallUnderWay && !EndsSomething(strName))) {
+        if (!TimeoutPosition(strName) || NamedAsTakingLonger().count(strName) > 0) {
             call(std::nullopt);
             return;
         }
