@@ -30,8 +30,13 @@
 ///   ORVEX_StartBroadcast(); ORVEX_StartDeviceRecord() and ORVEX_StopDeviceRecord() give 1007 whatever they
 ///   get, and ORVEX_SetParam() gives -1 for a null record. A null buffer for the library to write into never
 ///   gives 0.
-/// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0) and returns
-///   the platform's result: 1010 when no answer came in time, 1011 when the request could not be sent.
+/// - A function with `nTimeout` blocks for at most that many milliseconds (below 0 counts as 0), whatever
+///   else runs, and returns the platform's result: 1010 when no answer came in time, 1011 when the request
+///   could not be sent. Three waits come on top: a close or stop, and a start that fails, return only once
+///   the callback of what they end has returned, however long that runs; ORVEX_AsyncLogin(),
+///   ORVEX_AsyncLoadDGroupInfo() and ORVEX_AsyncLoadDGroupInfoWithSeq() first wait for the run of the one
+///   before them to end, which waits for its answer by its own nTimeout; and ORVEX_PhoneSubscribeAlarm() does
+///   not use its nTimeout, and waits up to 10 seconds.
 /// - Any thread may call any function at any time. Where one call gives a count or length and the next fills
 ///   an array, the second writes what the first told the same thread, or the same request where the two
 ///   share a sequence: make both calls of a pair on one thread. A data call on a thread that has not made its
@@ -39,8 +44,10 @@
 /// - Records and buffers stay the caller's, and the library keeps no pointer to them after the call. A text
 ///   that does not fit its field is cut and terminated.
 /// - Unless its text says otherwise, a callback runs on the instance's one worker thread, its pointers are
-///   valid during the call only, and its result is ignored. While it runs the instance handles no answer, so
-///   a blocking call made from inside it ends with 1010.
+///   valid during the call only, and its result is ignored. While it runs the instance hands over no answer,
+///   so a blocking call made from inside it that would wait for one sends its request and returns 1035 at
+///   once. The opening and closing of live and recorded streams, whose answers come by other ways, work
+///   there as anywhere.
 /// - A callback setter replaces the previous registration. When it returns, the previous function will not be
 ///   called again. Nor is it still running on another thread, unless it called the setter or is waiting for
 ///   the callback that did. Most setters refuse a null function with 1009; those that take null to end the

@@ -119,7 +119,7 @@ enum orvex_retval_e : int32_t
     ORVEX_CORE_ERROR_FLUVIA_FAIL = 1032,              ///< The stream could not be converted.
     ORVEX_CORE_ERROR_PLAYSDK_FAIL = 1033,             ///< Reserved.
     ORVEX_CORE_ERROR_STREAMANALYSER_FAIL = 1034,      ///< Reserved.
-    ORVEX_CORE_ERROR_CANCELED = 1035,                 ///< Ended by a cancel or by ORVEX_Destroy().
+    ORVEX_CORE_ERROR_CANCELED = 1035,                 ///< Ended by a cancel, ORVEX_Destroy() or a callback.
     ORVEX_CORE_ERROR_NONE_LOGIC_ORG = 1036,           ///< The tree has no logic organisation.
     ORVEX_CORE_ERROR_GET_LOGIC_ID = 1037,             ///< The logic organisation has no such member.
     ORVEX_CORE_ERROR_OPENWINDOW_NOT_BIGSCREEN = 1038, ///< Windows open on big screens only.

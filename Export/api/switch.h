@@ -12,8 +12,9 @@
 /// - Only a file that is not there, or holds no element at all, counts as one without tasks. While the
 ///   fetched file could not be read whole, as one that does not parse or whose root is not "MonitorScheme",
 ///   an edit returns 1011 and uploads nothing, since the upload would lose what was not read.
-/// - A refused edit changes nothing. An edit whose upload fails stays in the copy until the next fetch, which
-///   the next edit makes, drops it.
+/// - An edit changes the copy only once its upload is out. A refused edit changes nothing, nor does one whose
+///   upload could not be sent (1011). One whose upload was sent stays in the copy whatever the platform
+///   answers, 1010 included, until the next fetch, which the next edit makes.
 /// - An edit keeps what other instances and clients saved before its fetch. The edits of one instance follow
 ///   each other; only an edit that another instance or client saves between this edit's fetch and its upload
 ///   is overwritten.
@@ -23,7 +24,8 @@
 
 /// Adds a task of nWindowCount windows, 0 to 256. The record's windows fill them in order: further ones are
 /// ignored, missing ones stay empty, and a camera without an id is passed over.
-/// @param iTaskId written, in spite of its type: the new task's id, also when only the upload failed
+/// @param iTaskId written, in spite of its type, once the upload is out: the new task's id, also when the
+/// platform then fails or does not answer
 /// @return the upload's result; 1009 for a record without windows, a name that is blank or in use, and a name
 /// or description that leaves no room for its terminator.
 ORVEX_API int32_t ORVEX_AddSwitchEx(int32_t nPDLLHandle, const unsigned int& iTaskId, int32_t nWindowCount,

@@ -72,7 +72,9 @@ public:
     int GetLocalIp(char* szLocalIp, int nLen);
     int MakeSequence(int& nSeq);
     int CancelOperationBySeq(int nSeq);
-    int QueryServerList() override;
+    /// Sends the query, and then pauses, so that the platform client has the list before the caller goes
+    /// on.
+    int QueryServerList();
     int SetSyncTimeOpen(bool bOpen);
     int SaveOptLog(const char* cameraId, uint64_t optTime, orvex_log_optType_e optType, const char* optDesc);
 
@@ -614,6 +616,7 @@ private:
         ReLoginTimer::Epoch epoch;
     };
     LoginAttempt Attempt(const Orvex::Login_Info_t& login);
+    int RequestServerList() override;
     int WaitLoginFinish(int nSeq, const LoginAttempt& attempt, int nTimeout);
     CurrentValue<Orvex::Login_Info_t> m_lastLoginInfo; // what the re-login sends
     AsyncRunner m_dLoginRunner;
@@ -754,10 +757,11 @@ private:
     /// Takes in the answer to fetch nRequest, taking the lock unless the fetch failed.
     std::optional<int> AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
                                    std::string strAccount, std::unique_lock<std::mutex>& lock);
-    /// Fetches the file, runs `edit(strText)`, one of the store's edits, on what it fetched, and uploads
-    /// that.
+    /// Fetches the file, runs `edit(draft)`, one of the store's edits, on what it fetched, and uploads the
+    /// draft's text. The draft replaces the store's document, and pAddedId receives the id of the task that
+    /// it added, only once the upload is out.
     template <class Edit>
-    int EditSwitch(int nTimeout, Edit edit);
+    int EditSwitch(int nTimeout, Edit edit, uint32_t* pAddedId = nullptr);
     /// How the store's document stands to the file on the platform.
     struct
     {

@@ -205,9 +205,14 @@ int CPDLLOrvex::CancelOperationBySeq(int nSeq)
 // The platform client keeps the answer to itself, so there is nothing to wait for but the clock.
 int CPDLLOrvex::QueryServerList()
 {
-    const int nSeq = m_pSDKGeneral->QueryServerList();
+    const int nSeq = RequestServerList();
     tevo::DThread::SleepMs(kServerListPauseMs);
     return nSeq;
+}
+
+int CPDLLOrvex::RequestServerList()
+{
+    return m_pSDKGeneral->QueryServerList();
 }
 
 int CPDLLOrvex::SetSyncTimeOpen(bool bOpen)

@@ -96,7 +96,7 @@ int CPDLLOrvex::FetchSwitch(int nTimeout)
 }
 
 template <class Edit>
-int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit)
+int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit, uint32_t* pAddedId)
 {
     const tevo::Deadline deadline(nTimeout);
     int nSeq = -1;
@@ -113,11 +113,17 @@ int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit)
         if (!m_switchFile.bReadWhole) // uploading it would lose what could not be read
             return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
 
-        std::string strText;
-        if (const int nRet = edit(strText); nRet != ORVEX_RET_SUCCESS)
+        SwitchStore::Draft draft;
+        if (const int nRet = edit(draft); nRet != ORVEX_RET_SUCCESS)
             return nRet;
-        m_switchFile.nDocumentRequest = ++m_switchFile.nRequests;
-        nSeq = SendUserFile(SwitchStore::STR_SWITCH_XML, strText.c_str());
+        const uint64_t nUpload = ++m_switchFile.nRequests;
+        nSeq = SendUserFile(SwitchStore::STR_SWITCH_XML, draft.strText.c_str());
+        if (nSeq >= 0) {
+            m_switchFile.nDocumentRequest = nUpload;
+            if (pAddedId)
+                *pAddedId = draft.nAddedId;
+            m_pMessageQueue->AdoptDraft(std::move(draft));
+        }
     }
     return Await(nSeq, deadline.RemainingMs());
 }
@@ -135,10 +141,13 @@ int CPDLLOrvex::AddSwitchEx(unsigned int& iTaskId, int nWindowCount, const TaskI
     std::optional<TaskInfo> task = ToTaskInfo(struTaskInfoEx);
     if (!task)
         return ORVEX_CORE_ERROR_INVALID_PARAM;
-    return EditSwitch(nTimeout, [&](std::string& strText) {
-        return m_pMessageQueue->AddTask(iTaskId, TextOf(struTaskInfoEx.szTaskName).c_str(), nWindowCount,
-                                        TextOf(struTaskInfoEx.szTaskDesc).c_str(), *task, strText);
-    });
+    return EditSwitch(
+        nTimeout,
+        [&](SwitchStore::Draft& draft) {
+            return m_pMessageQueue->AddTask(TextOf(struTaskInfoEx.szTaskName).c_str(), nWindowCount,
+                                            TextOf(struTaskInfoEx.szTaskDesc).c_str(), *task, draft);
+        },
+        &iTaskId);
 }
 
 int CPDLLOrvex::ModifySwitchEx(unsigned int iTaskId, int nWindowCount, const TaskInfoEx_t& struTaskInfoEx,
@@ -155,9 +164,12 @@ int CPDLLOrvex::AddTaskEx(uint32_t& iTaskId, const char* szName, int iWndCount, 
                           TaskInfo_t& struTaskInfo, int nTimeout)
 {
     uint32_t iNewId = 0;
-    const int nRet = EditSwitch(nTimeout, [&](std::string& strText) {
-        return m_pMessageQueue->AddTask(iNewId, szName, iWndCount, szDesp, struTaskInfo, strText);
-    });
+    const int nRet = EditSwitch(
+        nTimeout,
+        [&](SwitchStore::Draft& draft) {
+            return m_pMessageQueue->AddTask(szName, iWndCount, szDesp, struTaskInfo, draft);
+        },
+        &iNewId);
     if (nRet == ORVEX_RET_SUCCESS)
         iTaskId = iNewId;
     return nRet;
@@ -166,8 +178,8 @@ int CPDLLOrvex::AddTaskEx(uint32_t& iTaskId, const char* szName, int iWndCount, 
 int CPDLLOrvex::ModifyTaskEx(uint32_t iTaskId, const char* szName, int iWindows, const char* szDesp,
                              TaskInfo_t& struTaskInfo, int nTimeout)
 {
-    return EditSwitch(nTimeout, [&](std::string& strText) {
-        return m_pMessageQueue->ModifyTask(iTaskId, szName, iWindows, szDesp, struTaskInfo, strText);
+    return EditSwitch(nTimeout, [&](SwitchStore::Draft& draft) {
+        return m_pMessageQueue->ModifyTask(iTaskId, szName, iWindows, szDesp, struTaskInfo, draft);
     });
 }
 
@@ -188,7 +200,7 @@ int CPDLLOrvex::ModifyTask(uint32_t iTaskId, const char* szName, const char* szD
 int CPDLLOrvex::DeleteTask(uint32_t iTaskId, int nTimeout)
 {
     return EditSwitch(nTimeout,
-                      [&](std::string& strText) { return m_pMessageQueue->DeleteTask(iTaskId, strText); });
+                      [&](SwitchStore::Draft& draft) { return m_pMessageQueue->DeleteTask(iTaskId, draft); });
 }
 
 // Reads

@@ -44,6 +44,6 @@ void CPDLLMessageQueue::Shutdown()
 {
     Stop(); // first, because a handler can start a timer
     StopProbes();
-    m_reLogin.KillReLoginTimer();
+    m_reLogin.Shutdown();
     m_FlowTimer.DestroyTimer(m_nTimerID);
 }

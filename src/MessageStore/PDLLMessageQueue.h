@@ -53,7 +53,8 @@ class IStoreOwner
 public:
     /// Sends the kept login; gives its sequence, negative when it was not sent.
     virtual int ReLogin() = 0;
-    virtual int QueryServerList() = 0;
+    /// Sends the query of the server list, and waits for nothing.
+    virtual int RequestServerList() = 0;
     virtual int Logout(int nTimeout) = 0;
     virtual CGroupData* GetGroupData() = 0;
 
@@ -117,6 +118,8 @@ public:
     void DelTrafficFlowInfo(const Subscribe_Traffic_Flow_Info_t& info);
 
 private:
+    bool IsAnsweringThread() const override { return IsWorkerThread(); }
+
     /// The handler of answers that only wake their caller.
     void WakeWaiter(PDLLCallbackInfo& msg) { SetEventBySeq(msg.m_nSeq, msg.m_nRet); }
 
@@ -240,5 +243,6 @@ private:
     tevo::DTimerMgr m_FlowTimer; // runs every timer of the store, until Shutdown()
     PDLLTimerHandler m_flowReportHandler{[this] { ReportTrafficFlow(); }};
     int m_nTimerID = tevo::INVALID_TIMER_ID; // of the traffic-flow report
-    ReLoginTimer m_reLogin{m_FlowTimer, [this] { return m_owner.ReLogin(); }};
+    ReLoginTimer m_reLogin{m_FlowTimer, [this] { return m_owner.ReLogin(); },
+                           [this] { return m_owner.RequestServerList(); }};
 };

@@ -66,12 +66,11 @@ void CPDLLMessageQueue::OnLoginClosed()
 
 void CPDLLMessageQueue::OnLoginRegained()
 {
-    if (!m_reLogin.KillReLoginTimer())
+    if (!m_reLogin.OnLoginRegained())
         return;
     if (m_pStatusCB.IsSet())
         TEVO_LOG_INFO("%s", kReportingOnline);
     m_pStatusCB.Fire(m_nPDLLHandle, ORVEX_CORE_STATUS_SERVER_ONLINE);
-    m_owner.QueryServerList();
     TEVO_LOG_INFO("%s", kServerListQueried);
     TEVO_LOG_INFO("%s", kReconnected);
 }

@@ -8,6 +8,8 @@
 namespace {
 
 constexpr int kReLoginPeriodMs = 2000;
+/// From the way back to the query of the server list.
+constexpr int kServerListPauseMs = 500;
 
 } // namespace
 
@@ -26,12 +28,32 @@ void ReLoginTimer::OnLoginAccepted()
     m_bClosedWhileSuspended = false;
 }
 
+bool ReLoginTimer::OnLoginRegained()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    if (!KillReLoginTimer())
+        return false;
+    if (m_timerServerList == tevo::INVALID_TIMER_ID)
+        m_timerServerList = m_timers.CreateTimer(&m_serverListHandler);
+    m_timers.StartTimer(m_timerServerList, kServerListPauseMs);
+    return true;
+}
+
 void ReLoginTimer::Suspend()
 {
     const tevo::DMutexGuard guard(m_mutex);
     ++m_epoch;
     m_bSuspended = true;
     KillReLoginTimer();
+    m_timers.PauseTimer(m_timerServerList); // the session that it was for has ended
+}
+
+void ReLoginTimer::Shutdown()
+{
+    const tevo::DMutexGuard guard(m_mutex);
+    KillReLoginTimer();
+    m_timers.DestroyTimer(m_timerServerList);
+    m_timerServerList = tevo::INVALID_TIMER_ID;
 }
 
 void ReLoginTimer::Tick()
@@ -40,6 +62,13 @@ void ReLoginTimer::Tick()
     const int nSeq = m_reLogin();
     if (nSeq >= 0)
         m_sent[m_nSent++ % kSentKept] = nSeq;
+}
+
+// Once: a way back that comes meanwhile has its query made by this tick.
+void ReLoginTimer::QueryServers()
+{
+    m_timers.PauseTimer(m_timerServerList);
+    m_queryServers();
 }
 
 bool ReLoginTimer::SentByReLogin(int nSeq)

@@ -147,8 +147,8 @@ void SwitchStore::ForgetSwitch()
     m_monitorScheme = XMLMonitorScheme();
 }
 
-int SwitchStore::AddTask(uint32_t& iTaskId, const char* szName, int iWndCount, const char* szDesp,
-                         TaskInfo_t& struTaskInfo, std::string& strText)
+int SwitchStore::AddTask(const char* szName, int iWndCount, const char* szDesp, TaskInfo_t& struTaskInfo,
+                         Draft& draft)
 {
     TEVO_LOG_INFO("Enter AddTask,szName = %s ,nWindows = %d,szDesp = %s,", szName, iWndCount, szDesp);
     const std::lock_guard lock(m_mtxMonitorScheme);
@@ -159,20 +159,21 @@ int SwitchStore::AddTask(uint32_t& iTaskId, const char* szName, int iWndCount, c
 
     auto pTask = std::make_unique<XMLTask>(0, szName, iWndCount, szDesp, 0);
     BuildLayout(*pTask, struTaskInfo);
-    m_monitorScheme.addTask(std::move(pTask));
-    iTaskId = m_monitorScheme.getTaskId();
-    strText = m_monitorScheme.toString();
+    draft.pScheme = m_monitorScheme.clone();
+    draft.pScheme->addTask(std::move(pTask));
+    draft.nAddedId = draft.pScheme->getTaskId();
+    draft.strText = draft.pScheme->toString();
     return ORVEX_RET_SUCCESS;
 }
 
 int SwitchStore::ModifyTask(uint32_t iTaskId, const char* szName, int iWindows, const char* szDesp,
-                            TaskInfo_t& struTaskInfo, std::string& strText)
+                            TaskInfo_t& struTaskInfo, Draft& draft)
 {
     TEVO_LOG_INFO("Enter ModifyTask,taskId = %d,szName = %s ,nWindows = %d,szDesp = %s,",
                   static_cast<int>(iTaskId), TextOf(szName).c_str(), iWindows, TextOf(szDesp).c_str());
     const std::lock_guard lock(m_mtxMonitorScheme);
     const XMLTask* pNamesake = m_monitorScheme.getTask(szName);
-    XMLTask* pTask = m_monitorScheme.getTask(iTaskId);
+    const XMLTask* pTask = m_monitorScheme.getTask(iTaskId);
     if (Refuses("ModifyTask",
                 {pNamesake && pNamesake->getId() != iTaskId ? kNameInUse : nullptr,
                  pTask ? nullptr : "m_pTask = NULL", NameTooLong(szName), NameBlank(szName),
@@ -182,19 +183,28 @@ int SwitchStore::ModifyTask(uint32_t iTaskId, const char* szName, int iWindows, 
     XMLTask changed(iTaskId, szName ? szName : pTask->getName(), iWindows, szDesp ? szDesp : pTask->getDesc(),
                     pTask->getRight());
     BuildLayout(changed, struTaskInfo);
-    *pTask = std::move(changed);
-    strText = m_monitorScheme.toString();
+    draft.pScheme = m_monitorScheme.clone();
+    *draft.pScheme->getTask(iTaskId) = std::move(changed);
+    draft.strText = draft.pScheme->toString();
     return ORVEX_RET_SUCCESS;
 }
 
-int SwitchStore::DeleteTask(uint32_t iTaskId, std::string& strText)
+int SwitchStore::DeleteTask(uint32_t iTaskId, Draft& draft)
 {
     TEVO_LOG_INFO(" Enter DeleteTask,taskId = %d ", static_cast<int>(iTaskId));
     const std::lock_guard lock(m_mtxMonitorScheme);
-    if (m_monitorScheme.delTask(iTaskId) != 0)
+    if (!m_monitorScheme.getTask(iTaskId))
         return kMissing;
-    strText = m_monitorScheme.toString();
+    draft.pScheme = m_monitorScheme.clone();
+    draft.pScheme->delTask(iTaskId);
+    draft.strText = draft.pScheme->toString();
     return ORVEX_RET_SUCCESS;
+}
+
+void SwitchStore::AdoptDraft(Draft&& draft)
+{
+    const std::lock_guard lock(m_mtxMonitorScheme);
+    m_monitorScheme = std::move(*draft.pScheme);
 }
 
 int SwitchStore::GetTaskInfo(uint32_t iTaskId, TaskInfo_t& taskInfo) const

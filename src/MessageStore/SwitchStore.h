@@ -22,17 +22,28 @@ public:
     /// Drops the OSD settings too, which outlast SetSwitch().
     void ForgetSwitch();
 
-    // An edit gives 0 and the whole document's new text, or fails and changes nothing. It fills the task's
+    /// An edit made on a copy of the document, which takes the document's place only once its upload is out.
+    struct Draft
+    {
+        std::unique_ptr<XMLMonitorScheme> pScheme;
+        std::string strText;   ///< the whole copy's, to upload
+        uint32_t nAddedId = 0; ///< of the task that AddTask() added
+    };
+
+    // An edit gives 0 and its draft, or fails; either way the document is as it was. It fills the task's
     // windows from the front of the record's windowList, and takes the entries that it used out of it.
 
     /// 1009 when refused.
-    int AddTask(uint32_t& iTaskId, const char* szName, int iWndCount, const char* szDesp,
-                TaskInfo_t& struTaskInfo, std::string& strText);
+    int AddTask(const char* szName, int iWndCount, const char* szDesp, TaskInfo_t& struTaskInfo,
+                Draft& draft);
     /// 1009 when refused or when there is no such task. A null name or description keeps the task's.
     int ModifyTask(uint32_t iTaskId, const char* szName, int iWindows, const char* szDesp,
-                   TaskInfo_t& struTaskInfo, std::string& strText);
+                   TaskInfo_t& struTaskInfo, Draft& draft);
     /// -1 when there is no such task.
-    int DeleteTask(uint32_t iTaskId, std::string& strText);
+    int DeleteTask(uint32_t iTaskId, Draft& draft);
+    /// Puts the draft in the document's place. The caller has let no other edit, and no fetch, change the
+    /// document since the draft was made.
+    void AdoptDraft(Draft&& draft);
 
     /// -1 when the task or one of its windows is missing.
     int GetTaskInfo(uint32_t iTaskId, TaskInfo_t& taskInfo) const;

@@ -48,7 +48,7 @@ int WaitTable::WaitTimeOut(int nTimeout, const Reservation& reservation)
     const tevo::Deadline deadline(nTimeout);
     EventInfo& record = reservation.m_record;
     Lock lock(m_mtxVecEvent);
-    if (m_bCancelledAll && !record.m_nRet)
+    if ((m_bCancelledAll || IsAnsweringThread()) && !record.m_nRet)
         record.m_nRet = ORVEX_CORE_ERROR_CANCELED;
     if (!record.m_event.wait_until(lock, deadline.End(), [&] { return record.m_nRet.has_value(); }))
         return ORVEX_CORE_ERROR_TIMEOUT;

@@ -79,6 +79,11 @@ public:
     /// For the log: whether a wait for this sequence has ended and left its record in the pool.
     bool HasFreeEventInfo(int nSeq);
 
+protected:
+    /// Whether the calling thread is the one that hands the answers to the waits: a wait there would end
+    /// only by its time-out, so it ends at once with 1035, unless its answer has come.
+    virtual bool IsAnsweringThread() const { return false; }
+
 private:
     /// Records beyond this number are deleted when their waits end. It does not limit the waits.
     static constexpr size_t EVENTINOF_COUNT_MAX = 100;

@@ -24,6 +24,16 @@ uint32_t XMLMonitorScheme::NextTaskId()
     return _taskId;
 }
 
+std::unique_ptr<XMLMonitorScheme> XMLMonitorScheme::clone() const
+{
+    auto pClone = std::make_unique<XMLMonitorScheme>();
+    pClone->_projects = _projects.Clones();
+    pClone->_tasks = _tasks.Clones();
+    pClone->_taskId = _taskId;
+    pClone->_osdTxt = _osdTxt;
+    return pClone;
+}
+
 XMLTask* XMLMonitorScheme::addTask(const char* name, int windows, const char* desc)
 {
     return name ? _tasks.Emplace(NextTaskId(), name, windows, desc, 0) : nullptr;

@@ -60,6 +60,9 @@ public:
 
     XMLOsdTxt& getOsdTxt() { return _osdTxt; }
 
+    /// A copy of the tasks, the projects, the last id handed out and the OSD settings.
+    std::unique_ptr<XMLMonitorScheme> clone() const;
+
     // XML. A failure gives a negative xml_result_e and leaves its text in getErrorMsg(). A reader that fails
     // keeps what it has read until then.
 

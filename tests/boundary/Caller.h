@@ -2,6 +2,7 @@
 
 #include "boundary/Site.h"
 
+#include <functional>
 #include <optional>
 
 /// Given for a callback of any type: a function that does nothing.
@@ -50,13 +51,28 @@ Ruled<Pointer> BeforeHandle(Pointer pointer)
     return {pointer, {true, ORVEX_CORE_ERROR_INVALID_PARAM, ORVEX_CORE_ERROR_INVALID_PARAM}};
 }
 
+/// What one call of a row is made with, besides its good arguments.
+struct Trial
+{
+    const NullRule* pNulled = nullptr;  ///< this pointer is null
+    const NullRule* pTimeout = nullptr; ///< this argument, the function's nTimeout, is replaced
+    int32_t nTimeout = 0;
+};
+
 template <class T>
 struct Argument : NullRule
 {
     using Type = Argument;
 
     Argument(T given) : NullRule{false}, value(given) {}
-    T Value(const NullRule*) const { return value; }
+    T Value(const Trial& trial) const
+    {
+        if constexpr (std::is_same_v<T, int32_t>) {
+            if (trial.pTimeout == this)
+                return trial.nTimeout;
+        }
+        return value;
+    }
 
     T value;
 };
@@ -72,7 +88,7 @@ struct Argument<T*> : NullRule
     template <class Pointer>
     Argument(Ruled<Pointer> given) : NullRule(given.rule), value(Argument(given.pointer).value)
     {}
-    T* Value(const NullRule* pNulled) const { return pNulled == this ? nullptr : value; }
+    T* Value(const Trial& trial) const { return trial.pNulled == this ? nullptr : value; }
 
     T* value;
 };
@@ -89,8 +105,8 @@ public:
     void operator()(Result (*function)(int32_t, Params...),
                     typename Argument<Params>::Type... arguments) const
     {
-        Run(NameOf(function), {&arguments...}, [&](int32_t h, [[maybe_unused]] const NullRule* pNulled) {
-            return static_cast<int>(function(h, arguments.Value(pNulled)...));
+        Run(NameOf(function), {&arguments...}, [&](int32_t h, [[maybe_unused]] const Trial& trial) {
+            return static_cast<int>(function(h, arguments.Value(trial)...));
         });
     }
 
@@ -111,10 +127,16 @@ public:
         return caller;
     }
 
+    /// A row's function with its good arguments; a value given replaces its nTimeout.
+    using GoodCall = std::function<int(std::optional<int32_t> nTimeout)>;
+    using Visit = std::function<void(const std::string& strName, const GoodCall& call)>;
+    /// Instead of making its trials, each row hands its call to `visit`, which makes it as it needs.
+    Caller Visiting(Visit visit) const;
+
     Site& site;
 
 private:
-    using Invoke = std::function<int(int32_t h, const NullRule* pNulled)>;
+    using Invoke = std::function<int(int32_t h, const Trial& trial)>;
 
     void Run(const std::string& strName, const std::vector<const NullRule*>& rules,
              const Invoke& invoke) const;
@@ -122,4 +144,5 @@ private:
     testing::Matcher<int> m_good = ORVEX_RET_SUCCESS;
     int m_nBadHandle = ORVEX_CORE_ERROR_INVALID_HANDLE;
     std::vector<std::function<void()>> m_swaps; // each nulls its pointer, and restores it the second time
+    Visit m_visit;
 };

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -46,18 +47,72 @@ Site::~Site()
     ORVEX_SetLog(Sdk().h, ORVEX_LOG_LEVEL_ERROR, nullptr, false, false);
 }
 
-std::set<std::string> DeclaredExports()
+namespace {
+
+/// The last word of a parameter's declaration.
+std::string NameIn(const std::string& strParameter)
 {
-    std::set<std::string> names;
-    for (const auto& header : std::filesystem::directory_iterator(ORVEX_API_HEADERS)) {
-        const std::string text = ReadFile(header.path());
-        for (size_t nAt = 0; (nAt = text.find("\nORVEX_API ", nAt)) != std::string::npos;) {
-            nAt = text.find('(', nAt);
-            const size_t nBegin = text.find_last_of(" \n", nAt) + 1;
-            names.insert(text.substr(nBegin, nAt - nBegin));
+    const size_t nEnd = strParameter.find_last_not_of(" \n[]0123456789");
+    const size_t nBegin = strParameter.find_last_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_", nEnd);
+    return strParameter.substr(nBegin + 1, nEnd - nBegin);
+}
+
+std::vector<std::string> ParameterNames(const std::string& strList)
+{
+    std::vector<std::string> names;
+    int nDepth = 0;
+    size_t nBegin = 0;
+    for (size_t i = 0; i <= strList.size(); ++i) {
+        const char c = i < strList.size() ? strList[i] : ',';
+        nDepth += (c == '(') - (c == ')');
+        if (c == ',' && nDepth == 0) {
+            names.push_back(NameIn(strList.substr(nBegin, i - nBegin)));
+            nBegin = i + 1;
         }
     }
     return names;
+}
+
+} // namespace
+
+const std::map<std::string, Declaration>& Declarations()
+{
+    static const std::map<std::string, Declaration> declarations = [] {
+        std::map<std::string, Declaration> all;
+        for (const auto& header : std::filesystem::directory_iterator(ORVEX_API_HEADERS)) {
+            const std::string text = ReadFile(header.path());
+            for (size_t nAt = 0; (nAt = text.find("\nORVEX_API ", nAt)) != std::string::npos;) {
+                nAt = text.find('(', nAt);
+                const size_t nBegin = text.find_last_of(" \n", nAt) + 1;
+                const size_t nEnd = text.find(");", nAt);
+                all[text.substr(nBegin, nAt - nBegin)] = {
+                    header.path().filename().string(), ParameterNames(text.substr(nAt + 1, nEnd - nAt - 1))};
+            }
+        }
+        return all;
+    }();
+    return declarations;
+}
+
+std::set<std::string> DeclaredExports()
+{
+    std::set<std::string> names;
+    for (const auto& [strName, declaration] : Declarations())
+        names.insert(strName);
+    return names;
+}
+
+std::optional<size_t> TimeoutPosition(const std::string& strName)
+{
+    const auto found = Declarations().find(strName);
+    if (found == Declarations().end())
+        return std::nullopt;
+    const std::vector<std::string>& names = found->second.parameterNames;
+    const auto at = std::find(names.begin(), names.end(), "nTimeout");
+    if (at == names.end() || at == names.begin())
+        return std::nullopt;
+    return static_cast<size_t>(at - names.begin() - 1);
 }
 
 std::string NameOfSymbol(void* pAddress)

@@ -3,7 +3,10 @@
 #include "fixture/SdkTest.h"
 #include "support/TempDir.h"
 
+#include <map>
+#include <optional>
 #include <set>
+#include <vector>
 
 // Of the built-in site.
 constexpr const char* kRecorder = "1000001";
@@ -41,8 +44,21 @@ public:
     const int32_t nDestroyedHandle;
 };
 
+/// A function as the public headers declare it.
+struct Declaration
+{
+    std::string header; ///< the file's name, without its folder
+    std::vector<std::string> parameterNames;
+};
+
+/// By the functions' names.
+const std::map<std::string, Declaration>& Declarations();
+
 /// The names of the functions that the public headers declare.
 std::set<std::string> DeclaredExports();
+
+/// Where the function's nTimeout is among its parameters after the handle; none when it has none.
+std::optional<size_t> TimeoutPosition(const std::string& strName);
 
 std::string NameOfSymbol(void* pAddress);
 

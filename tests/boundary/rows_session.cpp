@@ -99,9 +99,12 @@ void SwitchRows(const Caller& call)
     WindowTaskInfoEx_t window{1, &camera};
     TaskInfoEx_t task{0, "Round", "", 1, &window};
     unsigned int nId = 0;
-    const Caller edit = call.Using(task.pWindowTaskInfoEx).Using(window.pTaskChnlInfoEx);
-    edit(ORVEX_AddSwitchEx, nId, 1, task, kPatience);
-    edit(ORVEX_ModifySwitchEx, nId, 1, task, kPatience);
+    TaskInfoEx_t renamed = task;
+    CopyText(renamed.szTaskName, "Round again");
+    call.Using(task.pWindowTaskInfoEx)
+        .Using(window.pTaskChnlInfoEx)(ORVEX_AddSwitchEx, nId, 1, task, kPatience);
+    call.Using(renamed.pWindowTaskInfoEx)
+        .Using(window.pTaskChnlInfoEx)(ORVEX_ModifySwitchEx, nId, 1, renamed, kPatience);
 
     Single_Switch_Task_Info_t entries[kEntries];
     Switch_Task_Info_t list{0, entries};

@@ -13,15 +13,26 @@ class ReLogin : public LoggedInTest
 protected:
     ReLogin() { ORVEX_SetORVEXStatusCallback(h, Calls::Record, &status); }
 
-    /// Only while the re-login runs is a login answer that nobody waits for reported as the way back.
+    /// Only while the re-login runs is a login answer that nobody waits for reported as the way back, which
+    /// then queries the server list again.
     bool IsRunning()
     {
         Sync();
-        const size_t nBefore = Count("QueryServerList");
+        const size_t nReports = OnlineReports();
+        const size_t nQueries = Count("QueryServerList");
         const auto pAnswer = sim::MakeNotice<Orvex::LoginMsg>(Orvex::ORVEX_CMD_LOGIN);
         platform->Notify(Orvex::ORVEX_FUNC_GENERAL, pAnswer);
         Sync();
-        return Count("QueryServerList") > nBefore;
+        if (OnlineReports() == nReports)
+            return false;
+        platform->WaitForRequests("QueryServerList", nQueries + 1);
+        return true;
+    }
+
+    size_t OnlineReports() const
+    {
+        const std::vector<Args> reports = status.Items();
+        return std::count(reports.begin(), reports.end(), Args{h, ORVEX_CORE_STATUS_SERVER_ONLINE});
     }
 
     bool FollowsAClose()
@@ -39,8 +50,11 @@ protected:
 
 TEST_F(ReLogin, EndsWithALogoutFromTheOfflineCallback)
 {
-    const auto logOut = [](int32_t nHandle, int32_t, void*) { return ORVEX_Logout(nHandle, 0); };
-    ASSERT_EQ(ORVEX_SetORVEXStatusCallback(h, logOut, nullptr), 0);
+    const auto logOut = [](int32_t nHandle, int32_t nStatus, void* pStatus) {
+        Calls::Record<int32_t>(nHandle, nStatus, pStatus);
+        return ORVEX_Logout(nHandle, 0);
+    };
+    ASSERT_EQ(ORVEX_SetORVEXStatusCallback(h, logOut, &status), 0);
     EXPECT_FALSE(FollowsAClose());
 }
 
@@ -256,6 +270,22 @@ TEST(SimulatedServer, ClosesEachLoginAfterTheSecondsOfItsSetting)
                 ElementsAre(Args{sdk.h, ORVEX_CORE_STATUS_SERVER_OFFLINE},
                             Args{sdk.h, ORVEX_CORE_STATUS_SERVER_ONLINE}));
     EXPECT_GE(sdk.Count("Login"), 2U);
+}
+
+} // namespace
+
+namespace {
+
+// The way back queries the server list again, but no answer waits for that: the platform answers at once.
+TEST_F(ReLogin, HoldsUpNoAnswerWhileItQueriesTheServerListAgain)
+{
+    const size_t nQueries = Count("QueryServerList");
+    platform->DropLogin();
+    EXPECT_EQ(status.Wait(2).back(), (Args{h, ORVEX_CORE_STATUS_SERVER_ONLINE}));
+
+    int32_t nLength = 0;
+    EXPECT_EQ(ORVEX_GetUserOrgInfoLen(h, &nLength, 200), 0);
+    platform->WaitForRequests("QueryServerList", nQueries + 1);
 }
 
 } // namespace

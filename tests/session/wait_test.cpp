@@ -1,5 +1,6 @@
 #include "fixture/SdkTest.h"
 
+#include <Calyx/ExtraMessages.h>
 #include <Calyx/Session.h>
 
 #include <deque>
@@ -154,6 +155,26 @@ TEST_F(Wait, ABlockedCallbackDoesNotStretchATimeOut)
     gate.WaitUntilReached();
     EXPECT_EQ(Call(kBrief), ORVEX_CORE_ERROR_TIMEOUT);
     gate.Open();
+}
+
+// Only the worker could hand the call its answer, and it is busy with the callback.
+TEST_F(Wait, ACallInsideAWorkerCallbackEndsAtOnceWith1035)
+{
+    auto& results = Keep<Inbox<int>>();
+    const auto call = [](int32_t nHandle, int, void* pResults) {
+        Inbox<int>::Of(pResults).Push(ORVEX_ReconnectToCMS(nHandle, kPatience));
+        int32_t nLength = 0;
+        Inbox<int>::Of(pResults).Push(ORVEX_GetUserOrgInfoLen(nHandle, &nLength, kPatience));
+        Inbox<int>::Of(pResults).Push(ORVEX_Logout(nHandle, kPatience));
+        return 0;
+    };
+    ASSERT_EQ(ORVEX_SetBusScheduleChangeCallback(h, call, &results), 0);
+    platform->Notify(Orvex::ORVEX_FUNC_EXTRA_M, sim::MakeNotice<Orvex::NotifyScheduleChangeMsg>(
+                                                    Orvex::ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED));
+    EXPECT_THAT(results.Wait(3),
+                testing::ElementsAre(ORVEX_CORE_ERROR_CANCELED, ORVEX_CORE_ERROR_CANCELED, 0));
+    EXPECT_EQ(Count("ReconnectToCMS"), 1U) << "the request is sent";
+    Sync();
 }
 
 } // namespace

@@ -193,16 +193,38 @@ TEST_F(SwitchTasks, NullRecordsAreRefused)
     EXPECT_EQ(ORVEX_FreeTaskChnlInfoEx(h, nullptr), kRefused);
 }
 
-TEST_F(SwitchTasks, AnEditWhoseUploadFailsStaysInTheCopyUntilTheNextFetch)
+TEST_F(SwitchTasks, AnEditChangesTheCopyOnceItsUploadIsOutAndTheNextFetchUndoesAFailedOne)
 {
-    ASSERT_EQ(Add(*this, "a"), 0);
-    platform->Script("SaveOwnerFile", sim::Fail(7));
-    unsigned int nId = 0;
-    EXPECT_EQ(ORVEX_AddSwitchEx(h, nId, 0, Task("b"), kPatience), 7);
-    EXPECT_EQ(nId, 2U);
-    EXPECT_THAT(Listed(*this, 2), ElementsAre("1 a", "2 b"));
-    EXPECT_EQ(Add(*this, "c"), 0);
-    EXPECT_THAT(Fetched(*this), ElementsAre("1 a", "2 c"));
+    const struct
+    {
+        sim::Reaction upload;
+        int nResult;
+        bool bOut;
+    } cases[] = {
+        {sim::Fail(7), 7, true},
+        {sim::StaySilent(), ORVEX_CORE_ERROR_TIMEOUT, true},
+        {sim::Refuse(), ORVEX_CORE_ERROR_SYNCFUN_ERROR, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.nResult);
+        LogInAs(*this, NewUser());
+        ASSERT_EQ(Add(*this, "a"), 0);
+        platform->Script("SaveOwnerFile", test.upload);
+        unsigned int nId = 0;
+        EXPECT_EQ(ORVEX_AddSwitchEx(h, nId, 0, Task("b"), kBrief), test.nResult);
+        EXPECT_EQ(nId, test.bOut ? 2U : 0U);
+        EXPECT_EQ(Listed(*this, test.bOut ? 2 : 1).back(), test.bOut ? "2 b" : "1 a");
+
+        EXPECT_EQ(Add(*this, "c"), 0);
+        platform->Script("SaveOwnerFile", test.upload);
+        EXPECT_EQ(ORVEX_ModifySwitchEx(h, 2, 1, Task("c2"), kBrief), test.nResult);
+        EXPECT_EQ(Listed(*this, 2).back(), test.bOut ? "2 c2" : "2 c");
+        platform->Script("SaveOwnerFile", test.upload);
+        EXPECT_EQ(DelSwitch(h, 2, kBrief), test.nResult);
+        EXPECT_EQ(Listed(*this, test.bOut ? 1 : 2).back(), test.bOut ? "1 a" : "2 c");
+
+        EXPECT_THAT(Fetched(*this), ElementsAre("1 a", "2 c"));
+    }
 }
 
 TEST_F(SwitchTasks, AnEditKeepsWhatAnotherInstanceSavedSinceThisOneFetched)

@@ -7,6 +7,8 @@ namespace {
 
 constexpr size_t kTrimAfter = 1024; // handled messages
 
+thread_local const DMessageQueue* t_pServed = nullptr; // by this thread, when it is a worker
+
 // A deque keeps the index of its longest backlog for good, so after a burst it is replaced by a new one.
 bool TrimIfEmpty(std::mutex& mutex, std::deque<DRef<DMessage>>& messages)
 {
@@ -31,6 +33,7 @@ int DMessageQueue::Start()
     m_bStopping = false;
     Contain("the start of a worker", [this] {
         m_worker = std::thread([this] {
+            t_pServed = this;
             size_t nHandled = 0;
             while (const DRef<DMessage> pMsg = WaitForMessage()) {
                 Contain("a message handler", [&] { processMsg(pMsg.get()); });
@@ -40,6 +43,11 @@ int DMessageQueue::Start()
         });
     });
     return m_worker.joinable() ? 0 : -1;
+}
+
+bool DMessageQueue::IsWorkerThread() const
+{
+    return t_pServed == this;
 }
 
 void DMessageQueue::SignalStop()

@@ -42,6 +42,8 @@ public:
     /// Takes a reference of its own and returns 0, or kQueueFull and takes none. Any thread may push.
     int PushMsg(DMessage* pMsg);
     size_t QueueSize() const;
+    /// Whether the calling thread is this queue's worker.
+    bool IsWorkerThread() const;
 
 protected:
     virtual void processMsg(DMessage* pMsg) = 0;
