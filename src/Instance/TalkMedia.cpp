@@ -41,8 +41,12 @@ void MediaRegistry::Remove(MediaUse use, uint32_t nSession)
             m_entries.erase(found);
         }
     }
+    // Nothing left to end: an earlier stop has taken it out, and may have done so from the session's own
+    // callback, which runs on. Like that stop's, this one returns only once the callback has.
     if (pEntry)
         End(key, pEntry);
+    else
+        WaitForCallback(use, nSession);
 }
 
 void MediaRegistry::Withdraw(MediaUse use, uint32_t nSession, MediaTicket ticket)

@@ -54,6 +54,8 @@ class MediaRegistry
 {
 public:
     MediaTicket Register(MediaUse use, uint32_t nSession, MediaReceiver receiver);
+    /// Ends the session's receiver, and returns once none of its callbacks runs, an earlier stop's included,
+    /// but for one that waits for this thread.
     void Remove(MediaUse use, uint32_t nSession);
     /// Removes the entry only while it is still the one that this ticket wrote.
     void Withdraw(MediaUse use, uint32_t nSession, MediaTicket ticket);

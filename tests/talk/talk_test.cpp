@@ -383,6 +383,35 @@ TEST_F(Talk, ASendFunctionOutlivesItsTalkAndItsInstance)
     EXPECT_EQ(ear.Items().size(), nHeard);
 }
 
+// The first stop has taken the broadcast out; a second one, from another thread, finds nothing left to end,
+// and still returns only once the callback that made the first stop has returned.
+TEST_F(Talk, AnotherStopWaitsForACallbackThatHasStoppedItsOwnBroadcast)
+{
+    auto& results = Keep<Inbox<int>>();
+    auto& gate = Keep<Gate>();
+    auto& bReturned = Keep<std::atomic<bool>>();
+    int32_t nSeq = 0;
+    ear.onBlock = [&](int nBlockSeq) {
+        results.Push(ORVEX_CloseBroadcastStream(h, "from inside", nBlockSeq, kPatience));
+        gate.Pass();
+        bReturned = true;
+    };
+    ASSERT_EQ(ORVEX_StartBroadcast(h, &nSeq, "targets", Ear::Hear, &ear, kPatience), 0);
+    auto delivering = InBackground([&] { sim::DeliverVoice(*platform, Orvex::ORVEX_FUNC_TALK, nSeq, "a"); });
+    gate.WaitUntilReached();
+
+    auto stopping = InBackground([&] {
+        const int nRet = ORVEX_CloseBroadcastStream(h, "from outside", nSeq, kPatience);
+        return std::pair<int, bool>(nRet, bReturned.load());
+    });
+    EXPECT_EQ(stopping.wait_for(100ms), std::future_status::timeout);
+    gate.Open();
+    EXPECT_TRUE(stopping.get().second);
+    EXPECT_THAT(results.Items(), ElementsAre(0));
+    delivering.get();
+    ear.onBlock = nullptr;
+}
+
 TEST_F(Talk, BroadcastsAndReportsTheStatus)
 {
     int32_t nSeq = 0;
