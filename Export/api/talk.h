@@ -38,7 +38,8 @@ ORVEX_API int32_t ORVEX_GetTalkStream(int32_t nPDLLHandle, const int32_t& nTalkS
 /// and a callback that has stopped it have returned.
 ORVEX_API int32_t ORVEX_CloseTalkStreamBySeq(int32_t nPDLLHandle, int32_t nTalkSeq, int32_t nTimeout);
 
-/// Stops every talk that was started with this id, each with a time-out of its own.
+/// Stops every talk that was started with this id, all within `nTimeout`; those it has no time left for give
+/// 1010 and stay open.
 /// @return The result of the last stop; ORVEX_CORE_ERROR_SYNCFUN_ERROR when there was none, also when others
 /// were stopping them (after those stops).
 ORVEX_API int32_t ORVEX_CloseTalkStreamByCameralId(int32_t nPDLLHandle, const char* szCameraId,

@@ -1,6 +1,8 @@
 #include "Instance/PDLLOrvex.h"
 #include "Playback/Playback.h"
 
+#include <tevo/Deadline.h>
+
 std::shared_ptr<CPlayback> CPDLLOrvex::NewPlayback()
 {
     return std::make_shared<CPlayback>(m_nPDLLHandle, m_waits, *m_pSDKPlayback, m_playbackContext);
@@ -62,9 +64,10 @@ int CPDLLOrvex::CloseRecordStreamByCameraId(const char* szCameraId, int nTimeout
     std::vector<int> vecSeq;
     m_playbackContext.slots.GetPlaybackMsqSeqsByCameraId(szCameraId, vecSeq);
 
+    const tevo::Deadline deadline(nTimeout); // the closes share it
     int nFirstFailure = ORVEX_RET_SUCCESS;
     for (const int nSeq : vecSeq) {
-        const int nRet = CloseRecordStreamBySeq(nSeq, nTimeout, bSync);
+        const int nRet = CloseRecordStreamBySeq(nSeq, deadline.RemainingMs(), bSync);
         // One that is no longer found has been taken over by another close meanwhile. A save that closed
         // without its file whole, and a playback that closed while logged out, are closed, and yet failures.
         const bool bFailed = nRet == ORVEX_CORE_ERROR_FLUVIA_FAIL ||

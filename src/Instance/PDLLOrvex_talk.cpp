@@ -2,6 +2,7 @@
 
 #include <Calyx/Call.h>
 #include <Calyx/Talk.h>
+#include <tevo/Deadline.h>
 
 #include <array>
 #include <ctime>
@@ -106,18 +107,21 @@ int CPDLLOrvex::ResumeTalkBySeq(int nTalkSeq, int nTimeout)
 
 int CPDLLOrvex::ForEachTalkOf(const char* szCameraId, int (CPDLLOrvex::*bySeq)(int, int), int nTimeout)
 {
+    const tevo::Deadline deadline(nTimeout); // the talks share it
     int nRet = ORVEX_CORE_ERROR_SYNCFUN_ERROR;
     for (const int nTalkSeq : m_pMessageQueue->GetTalkMsqSeqsByCameraId(szCameraId))
-        nRet = (this->*bySeq)(nTalkSeq, nTimeout);
+        nRet = (this->*bySeq)(nTalkSeq, deadline.RemainingMs());
     return nRet;
 }
 
 int CPDLLOrvex::StopTalkByCameralId(const char* szCameraId, int nTimeout)
 {
+    const tevo::Deadline deadline(nTimeout); // the stops share it
     int nRet = ORVEX_CORE_ERROR_SYNCFUN_ERROR;
     for (const int nTalkSeq : m_pMessageQueue->GetTalkMsqSeqsByCameraId(szCameraId)) {
         // A talk that another stop has taken meanwhile was no longer there to stop.
-        if (const int nStopped = StopTalkBySeq(nTalkSeq, nTimeout); nStopped != ORVEX_CORE_ERROR_INVALID_SEQ)
+        if (const int nStopped = StopTalkBySeq(nTalkSeq, deadline.RemainingMs());
+            nStopped != ORVEX_CORE_ERROR_INVALID_SEQ)
             nRet = nStopped;
     }
     // As StopTalkBySeq() does, also when no talk was left to stop: the callback of one that others stopped.

@@ -181,6 +181,23 @@ TEST_F(PlaybackTest, ClosingByCameraTriesAllAndReportsTheFirstFailure)
     EXPECT_EQ(ORVEX_CloseRecordStreamByCameraId(h, nullptr, kPatience), ORVEX_CORE_ERROR_INVALID_PARAM);
 }
 
+// The closes share the caller's time-out: those that it has no time left for give 1010 and stay open.
+TEST_F(PlaybackTest, ClosingByCameraEndsByItsOwnTimeOutHoweverManyPlaybacksAreSilent)
+{
+    sim::MuteCameras(*platform);
+    auto& viewer = Keep<Viewer>();
+    std::vector<int> playbacks;
+    for (int n = 0; n < 4; ++n)
+        playbacks.push_back(Play(viewer));
+    platform->Script("StopPlayback", sim::StaySilent(), 4);
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ORVEX_CloseRecordStreamByCameraId(h, kCamera, 200), ORVEX_CORE_ERROR_TIMEOUT);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 700ms) << "four silent closes of 200 ms each";
+    for (const int nSeq : playbacks)
+        EXPECT_EQ(Close(nSeq), 0) << "still open";
+}
+
 // A closed playback's slot is kept for the next start while there are 64 or fewer; the order of the stops by
 // camera shows where the next playback went.
 TEST_F(PlaybackTest, KeepsUpTo64FreeSlotsForReuse)
