@@ -74,10 +74,10 @@ ORVEX_API int32_t ORVEX_SynchroCloseRecordStreamBySeq(int32_t nPDLLHandle, int32
                                                       int32_t nTimeout);
 
 /// Closes every playback of a camera, all within `nTimeout`, and returns the first failure: 0 when all are
-/// closed or there was none, 1010 when time ran out before one was closed, which stays open, 1032 when one was
-/// a save whose file could not be written whole, 1000521 when they were closed while logged out. Like a close
-/// by sequence it waits for the closes of other threads under way, and for callbacks that have closed their
-/// own playback and run on.
+/// closed or there was none, 1010 when time ran out before one was closed, which stays open, 1032 when one
+/// was a save whose file could not be written whole, 1000521 when they were closed while logged out. Like a
+/// close by sequence it waits for the closes of other threads under way, and for callbacks that have closed
+/// their own playback and run on.
 ORVEX_API int32_t ORVEX_CloseRecordStreamByCameraId(int32_t nPDLLHandle, const char* szCameraId,
                                                     int32_t nTimeout);
 

@@ -258,14 +258,12 @@ std::string NameOf(const testing::TestParamInfo<std::tuple<Section, Condition>>&
            testing::PrintToString(std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TimeOuts,
-                         testing::Combine(testing::ValuesIn(WholeTable()),
-                                          testing::Values(Condition::LoginJustRegained,
-                                                          Condition::InsideWorkerCallback,
-                                                          Condition::SilentPlatform,
-                                                          Condition::SameCallUnderWay,
-                                                          Condition::TalkCallbackRunning,
-                                                          Condition::ProbeUnderWay)),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    Table, TimeOuts,
+    testing::Combine(testing::ValuesIn(WholeTable()),
+                     testing::Values(Condition::LoginJustRegained, Condition::InsideWorkerCallback,
+                                     Condition::SilentPlatform, Condition::SameCallUnderWay,
+                                     Condition::TalkCallbackRunning, Condition::ProbeUnderWay)),
+    NameOf);
 
 } // namespace
