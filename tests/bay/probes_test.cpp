@@ -99,8 +99,8 @@ TEST_F(AnnouncedServers, WaitOneProbeForEachServerInABoundedLineBehindTheFtpServ
 {
     const TempDir dir;
     ORVEX_SetLog(h, ORVEX_LOG_LEVEL_INFO, dir.Path("log").c_str(), false, false);
-    std::atomic<int> nProbes{0};
-    const LoopbackServer counted([&](const LoopbackPeer&) { ++nProbes; });
+    Inbox<int> probes; // the server may count its connection after the probe has chosen it
+    const LoopbackServer counted([&](const LoopbackPeer&) { probes.Push(1); });
     const std::string strCounted = "http://127.0.0.1:" + std::to_string(counted.Port());
     const tevo::DInProcessServer secure("127.0.21.2", 990);
     {
@@ -120,7 +120,7 @@ TEST_F(AnnouncedServers, WaitOneProbeForEachServerInABoundedLineBehindTheFtpServ
     }
     EXPECT_EQ(AwaitRewriting([&] { return Rewritten("1/a.jpg"); }, strCounted + "/a.jpg"),
               strCounted + "/a.jpg");
-    EXPECT_EQ(nProbes, 1);
+    EXPECT_EQ(probes.Wait(1).size(), 1U);
     EXPECT_EQ(ORVEX_Destroy(h), 0);
     tevo::DPrintLog::instance()->SetFile(nullptr);
     EXPECT_THAT(ReadFile(dir.Path("log")), testing::HasSubstr("drops the probe of picture server"));

@@ -25,6 +25,13 @@ constexpr int kInWorker = 1000;
 /// What a call may take beyond: enough for a call that TSan slows down on a loaded machine, and far less than
 /// the waits of the faults that this table is for, which last seconds.
 constexpr milliseconds kMargin{400};
+#if defined(__SANITIZE_THREAD__) || defined(__SANITIZE_ADDRESS__)
+/// What the instrumented builds add to a call that waits out its time-out while the whole suite runs at once.
+/// A wait for another call's answer, which is held for seconds, still shows.
+constexpr milliseconds kInstrumented{600};
+#else
+constexpr milliseconds kInstrumented{0};
+#endif
 
 enum class Condition
 {
@@ -188,7 +195,7 @@ public:
 private:
     /// Gives the call's result.
     static int Try(const Caller::GoodCall& call, int nTimeout,
-                   milliseconds limit = milliseconds(kGiven) + kMargin)
+                   milliseconds limit = milliseconds(kGiven) + kMargin + kInstrumented)
     {
         const Clock::time_point begin = Clock::now();
         const int nRet = call(nTimeout);
