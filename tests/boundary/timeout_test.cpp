@@ -35,7 +35,7 @@ constexpr milliseconds kInstrumented{0};
 
 enum class Condition
 {
-    SameCallUnderWay,     ///< on another thread, its answers held: for a close, another close of the stream
+    SameCallUnderWay,     ///< another close or stop of the same stream on another thread, its answers held
     TalkCallbackRunning,  ///< the media callback of a talk on another camera
     ProbeUnderWay,        ///< of an announced FTP server, whose name lookup is held
     LoginJustRegained,    ///< a re-login has just been answered, which nobody waited for
@@ -48,6 +48,14 @@ std::ostream& operator<<(std::ostream& out, Condition condition)
     constexpr const char* kNames[] = {"SameCallUnderWay",  "TalkCallbackRunning",  "ProbeUnderWay",
                                       "LoginJustRegained", "InsideWorkerCallback", "SilentPlatform"};
     return out << kNames[static_cast<int>(condition)];
+}
+
+/// The members of the first condition: those that close, stop or end something, by their names. Other calls
+/// write the caller's records, which the two calls of one row would share.
+bool EndsSomething(const std::string& strName)
+{
+    return strName.find("Close") != std::string::npos || strName.find("Stop") != std::string::npos ||
+           strName.find("Bye") != std::string::npos;
 }
 
 /// The functions that the opening of the header names as taking longer than their nTimeout.
@@ -163,7 +171,8 @@ public:
     /// Tries the call, if it has an nTimeout that it keeps to, and then makes it.
     void Run(const std::string& strName, const Caller::GoodCall& call)
     {
-        if (!TimeoutPosition(strName) || NamedAsTakingLonger().count(strName) > 0) {
+        if (!TimeoutPosition(strName) || NamedAsTakingLonger().count(strName) > 0 ||
+            (m_condition == Condition::SameCallUnderWay && !EndsSomething(strName))) {
             call(std::nullopt);
             return;
         }
