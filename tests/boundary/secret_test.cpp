@@ -3,6 +3,7 @@
 
 #include <Calyx/Ftp.h>
 #include <Calyx/SimOrganisation.h>
+#include <tevo/DPrintLog.h>
 
 #include <sstream>
 
@@ -31,6 +32,8 @@ public:
     ~SiteWithSecrets() override
     {
         ORVEX_Destroy(h);
+        // The log's file is written on a thread of its own.
+        EXPECT_TRUE(tevo::DPrintLog::instance()->Flush(std::chrono::milliseconds(kPatience)));
         std::istringstream log(ReadFile(LogPath()));
         EXPECT_THAT(log.str(), testing::HasSubstr("ORVEXCallback(...) m_cmd[")) << "the log is not verbose";
         for (std::string line; std::getline(log, line);) {
