@@ -45,13 +45,19 @@ int32_t OpenLive(Site& site, const char* szCameraId)
     return nSeq;
 }
 
-Get_RecordStream_File_Info_t QueriedFile(Site& site, const char* szCameraId)
+Query_Record_Info_t Recordings(const char* szCameraId)
 {
-    // Queries of recordings are served for any id, so that the file to play is known.
     auto query = For<Query_Record_Info_t>(szCameraId);
     query.nSource = ORVEX_CORE_RECSOURCE_PLATFORM;
     query.uBeginTime = HoursAgo(3);
     query.uEndTime = HoursAgo(1);
+    return query;
+}
+
+Get_RecordStream_File_Info_t QueriedFile(Site& site, const char* szCameraId)
+{
+    // Queries of recordings are served for any id, so that the file to play is known.
+    auto query = Recordings(szCameraId);
     int32_t nCount = 0;
     EXPECT_EQ(ORVEX_QueryRecord(site.h, &query, nCount, kPatience), 0);
     auto file = For<Get_RecordStream_File_Info_t>(szCameraId);
@@ -269,6 +275,86 @@ const CameraRequest kRequests[] = {
          }
          return ORVEX_DeleteCruise(site.h, szId, cruise.iCruiseId, kPatience);
      }},
+
+    // People counting: each request opens, pages or ends the query of one camera.
+    {"ORVEX_QueryPersonCount", "QueryPersonCount",
+     [](Site& site, const char* szId) {
+         uint32_t nSession = 0;
+         uint32_t nTotal = 0;
+         return ORVEX_QueryPersonCount(site.h, szId, nSession, nTotal, 1000, 1400, 2, kPatience);
+     }},
+    {"ORVEX_QueryPersonCountBypage", "QueryPersonCountBypage",
+     [](Site& site, const char* szId) {
+         std::vector<Person_Count_Info_t> page(2);
+         return ORVEX_QueryPersonCountBypage(site.h, szId, 1, 0, 2, page.data(), kPatience);
+     }},
+    {"ORVEX_StopQueryPersonCount", "StopQueryPersonCount",
+     [](Site& site, const char* szId) { return ORVEX_StopQueryPersonCount(site.h, szId, 1, kPatience); }},
+
+    // Faces and face alarms
+    {"ORVEX_OperateFaceLib", "OperateFaceLib",
+     [](Site& site, const char* szId) {
+         return ORVEX_OperateFaceLib(site.h, szId, 1, 2, "lib", 3, kPatience);
+     }},
+    {"ORVEX_QueryFaceCount", "QueryFaceCount",
+     [](Site& site, const char* szId) {
+         int nCount = 0;
+         uint32_t nSession = 0;
+         return ORVEX_QueryFaceCount(site.h, szId, 1, "who", 3, &nCount, &nSession, kPatience);
+     }},
+    {"ORVEX_QueryFaceDataLength", "QueryFaceData",
+     [](Site& site, const char* szId) {
+         uint32_t nLength = 0;
+         return ORVEX_QueryFaceDataLength(site.h, szId, 1, 0, 2, &nLength, kPatience);
+     }},
+    {"ORVEX_StopFaceQuery", "StopFaceQuery",
+     [](Site& site, const char* szId) { return ORVEX_StopFaceQuery(site.h, szId, 1, kPatience); }},
+    {"ORVEX_QueryIvsfAlarmCount", "QueryIvsfAlarmCount",
+     [](Site& site, const char* szId) {
+         int nCount = 0;
+         uint32_t nSession = 0;
+         return ORVEX_QueryIvsfAlarmCount(site.h, szId, 1, HoursAgo(2), HoursAgo(1), "gate", 1, &nCount,
+                                          &nSession, kPatience);
+     }},
+    {"ORVEX_QueryIvsfAlarmDataLength", "QueryIvsfAlarmData",
+     [](Site& site, const char* szId) {
+         uint32_t nLength = 0;
+         return ORVEX_QueryIvsfAlarmDataLength(site.h, szId, 1, 0, 2, &nLength, kPatience);
+     }},
+    {"ORVEX_StopIvsfAlarmQuery", "StopIvsfAlarmQuery",
+     [](Site& site, const char* szId) { return ORVEX_StopIvsfAlarmQuery(site.h, szId, 1, kPatience); }},
+    {"ORVEX_ExtractFacePicDataLength", "ExtractFacePic",
+     [](Site& site, const char* szId) {
+         char picture[] = "P5 1 1 255\n\x80";
+         long nLength = 0;
+         return ORVEX_ExtractFacePicDataLength(site.h, szId, 1, picture, sizeof picture, 1, 1, &nLength,
+                                               kPatience);
+     }},
+    {"ORVEX_GetIvsfAlarmPicLength", "GetIvsfAlarmPic",
+     [](Site& site, const char* szId) {
+         long nLength = 0;
+         return ORVEX_GetIvsfAlarmPicLength(site.h, szId, 1, "id", 2, &nLength, kPatience);
+     }},
+
+    // Recording on the platform and a camera's alarms
+    {"ORVEX_StartPlatformReocrd", "StartRecord",
+     [](Site& site, const char* szId) {
+         return ORVEX_StartPlatformReocrd(site.h, szId, ORVEX_CORE_STREAM_MAIN, kPatience);
+     }},
+    {"ORVEX_StopPlatformReocrd", "StopRecord",
+     [](Site& site, const char* szId) { return ORVEX_StopPlatformReocrd(site.h, szId, kPatience); }},
+    {"ORVEX_StartRecordWithTimeRet", "StartRecord",
+     [](Site& site, const char* szId) {
+         int64_t nTime = 0;
+         return ORVEX_StartRecordWithTimeRet(site.h, szId, nTime, ORVEX_CORE_STREAMTYPE_MAIN, kPatience);
+     }},
+    {"ORVEX_StopRecordWithTimeRet", "StopRecord",
+     [](Site& site, const char* szId) {
+         int64_t nTime = 0;
+         return ORVEX_StopRecordWithTimeRet(site.h, szId, nTime, kPatience);
+     }},
+    {"ORVEX_ClearDevAlarm", "ClearDevAlarm",
+     [](Site& site, const char* szId) { return ORVEX_ClearDevAlarm(site.h, szId, 1, kPatience); }, true},
 };
 
 /// Those that take a camera id and send nothing for it.
@@ -276,10 +362,15 @@ const std::map<std::string, const char*> kSendingNothing = {
     {"ORVEX_GetIvsRule", "copies the rule that ORVEX_GetIvsRuleSzLen() fetched"},
     {"ORVEX_CloseRecordStreamByCameraId", "closes the camera's playbacks, and has none of an unknown camera"},
     {"ORVEX_SynchroCloseRecordStreamByCameraId", "likewise"},
+    {"ORVEX_QueryFaceData", "copies the page that ORVEX_QueryFaceDataLength() fetched"},
+    {"ORVEX_QueryIvsfAlarmData", "copies the page that ORVEX_QueryIvsfAlarmDataLength() fetched"},
+    {"ORVEX_ExtractFacePicData", "copies the face that ORVEX_ExtractFacePicDataLength() fetched"},
+    {"ORVEX_GetIvsfAlarmPic", "copies the picture that ORVEX_GetIvsfAlarmPicLength() fetched"},
 };
 
-/// The exports of the headers of live video, playback, camera control and cruises that take a time-out and
-/// a camera id, as a text or as the first member of their record.
+/// The exports that take a time-out and a camera id, as a text or as the first member of their record, of the
+/// headers whose camera requests the site checks against its tree (the README names those of other headers that
+/// it answers for any id).
 std::set<std::string> CameraFunctionsOfTheHeaders()
 {
     const std::filesystem::path api = ORVEX_API_HEADERS;
@@ -297,7 +388,8 @@ std::set<std::string> CameraFunctionsOfTheHeaders()
     const std::regex cameraText(R"(char\s*\*\s*(?:szCameraId|cameraId|szCameralID|szChannelId)\b)");
     const std::regex recordType(R"((\w+)\s*[*&])");
     std::set<std::string> names;
-    for (const char* szHeader : {"real.h", "playback.h", "ptz.h", "cruise.h"}) {
+    for (const char* szHeader :
+         {"real.h", "playback.h", "ptz.h", "cruise.h", "counting.h", "face.h", "extra.h"}) {
         const std::string text = ReadFile(api / szHeader);
         for (auto found = std::sregex_iterator(text.begin(), text.end(), declaration);
              found != std::sregex_iterator(); ++found) {

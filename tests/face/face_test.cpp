@@ -7,7 +7,7 @@ namespace {
 using namespace std::string_literals;
 using Face = LoggedInTest;
 
-constexpr const char* kCamera = "cam";
+constexpr const char* kCamera = "1000001$1$0$0";
 
 TEST_F(Face, EveryRequestCarriesItsArgumentsInOrder)
 {

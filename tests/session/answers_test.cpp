@@ -26,7 +26,7 @@ namespace {
 
 using Outcome = std::pair<int, int64_t>; // a call's result, and the number that it read from the answer
 
-constexpr const char* kCamera = "cam";
+constexpr const char* kCamera = "1000001$1$0$0";
 
 /// A request whose answer carries a number that its call reads.
 struct Answered

@@ -36,51 +36,55 @@ auto OpenQuery(int nCount)
 int SimAlarm::OperateFaceLib(const char* szCameraId, long requestFlag, uint32_t operateType,
                              std::string_view data)
 {
-    return Send({"OperateFaceLib", ORVEX_CMD_OPERATE_FACE_LIB, {szCameraId, requestFlag, operateType, data}});
+    return SendFor(
+        szCameraId,
+        {"OperateFaceLib", ORVEX_CMD_OPERATE_FACE_LIB, {szCameraId, requestFlag, operateType, data}});
 }
 
 int SimAlarm::QueryFaceCount(const char* szCameraId, long requestFlag, std::string_view data)
 {
     const Args args{szCameraId, requestFlag, data};
-    return Send<QueryFaceCountMsg>({"QueryFaceCount", ORVEX_CMD_QUERY_FACE_COUNT, args}, OpenQuery(kFaces));
+    return SendFor<QueryFaceCountMsg>(szCameraId, {"QueryFaceCount", ORVEX_CMD_QUERY_FACE_COUNT, args},
+                                      OpenQuery(kFaces));
 }
 
 int SimAlarm::QueryFaceData(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
                             uint32_t nQueryNum)
 {
     const Args args{szCameraId, nQuerySession, nStartIndex, nQueryNum};
-    return Send<Owning<QueryFaceDataMsg>>({"QueryFaceData", ORVEX_CMD_QUERY_FACE_DATA, args},
-                                          [&](auto& answer) {
-                                              SetText(answer, Page("Face", kFaces, nStartIndex, nQueryNum));
-                                              answer.strPicServerIp = "127.0.0.1";
-                                          });
+    return SendFor<Owning<QueryFaceDataMsg>>(
+        szCameraId, {"QueryFaceData", ORVEX_CMD_QUERY_FACE_DATA, args}, [&](auto& answer) {
+            SetText(answer, Page("Face", kFaces, nStartIndex, nQueryNum));
+            answer.strPicServerIp = "127.0.0.1";
+        });
 }
 
 int SimAlarm::StopFaceQuery(const char* szCameraId, uint32_t nQuerySession)
 {
-    return Send({"StopFaceQuery", ORVEX_CMD_STOP_FACE_QUERY, {szCameraId, nQuerySession}});
+    return SendFor(szCameraId, {"StopFaceQuery", ORVEX_CMD_STOP_FACE_QUERY, {szCameraId, nQuerySession}});
 }
 
 int SimAlarm::QueryIvsfAlarmCount(const char* szCameraId, long requestFlag, int64_t nStartTime,
                                   int64_t nEndTime, const char* szAddress, uint32_t nAlarmType)
 {
     const Args args{szCameraId, requestFlag, nStartTime, nEndTime, szAddress, nAlarmType};
-    return Send<QueryIvsfAlarmCountMsg>({"QueryIvsfAlarmCount", ORVEX_CMD_QUERY_IVSFALARM_COUNT, args},
-                                        OpenQuery(kFaceAlarms));
+    return SendFor<QueryIvsfAlarmCountMsg>(
+        szCameraId, {"QueryIvsfAlarmCount", ORVEX_CMD_QUERY_IVSFALARM_COUNT, args}, OpenQuery(kFaceAlarms));
 }
 
 int SimAlarm::QueryIvsfAlarmData(const char* szCameraId, uint32_t nQuerySession, uint32_t nStartIndex,
                                  uint32_t nQueryNum)
 {
     const Args args{szCameraId, nQuerySession, nStartIndex, nQueryNum};
-    return Send<Owning<QueryIvsfAlarmDataMsg>>(
-        {"QueryIvsfAlarmData", ORVEX_CMD_QUERY_IVSFALARM_DATA, args},
+    return SendFor<Owning<QueryIvsfAlarmDataMsg>>(
+        szCameraId, {"QueryIvsfAlarmData", ORVEX_CMD_QUERY_IVSFALARM_DATA, args},
         [&](auto& answer) { SetText(answer, Page("FaceAlarm", kFaceAlarms, nStartIndex, nQueryNum)); });
 }
 
 int SimAlarm::StopIvsfAlarmQuery(const char* szCameraId, uint32_t nQuerySession)
 {
-    return Send({"StopIvsfAlarmQuery", ORVEX_CMD_STOP_IVSFALARM_QUERY, {szCameraId, nQuerySession}});
+    return SendFor(szCameraId,
+                   {"StopIvsfAlarmQuery", ORVEX_CMD_STOP_IVSFALARM_QUERY, {szCameraId, nQuerySession}});
 }
 
 // The face fills the picture that it is cut from.
@@ -88,15 +92,16 @@ int SimAlarm::ExtractFacePic(const char* szCameraId, long requestFlag, std::stri
                              uint32_t nPicWidth, uint32_t nPicHeight)
 {
     const Args args{szCameraId, requestFlag, picture, nPicWidth, nPicHeight};
-    return Send<Owning<ExtractFacePicMsg>>({"ExtractFacePic", ORVEX_CMD_EXTRACT_FACEPIC, args},
-                                           [&](auto& answer) { SetBytes(answer, picture); });
+    return SendFor<Owning<ExtractFacePicMsg>>(szCameraId, {"ExtractFacePic", ORVEX_CMD_EXTRACT_FACEPIC, args},
+                                              [&](auto& answer) { SetBytes(answer, picture); });
 }
 
 int SimAlarm::GetIvsfAlarmPic(const char* szCameraId, long requestFlag, std::string_view data)
 {
     const Args args{szCameraId, requestFlag, data};
-    return Send<Owning<GetIvsfAlarmPicMsg>>({"GetIvsfAlarmPic", ORVEX_CMD_GET_IVSFALARM_PIC, args},
-                                            [](auto& answer) { SetBytes(answer, kGreyMap); });
+    return SendFor<Owning<GetIvsfAlarmPicMsg>>(szCameraId,
+                                               {"GetIvsfAlarmPic", ORVEX_CMD_GET_IVSFALARM_PIC, args},
+                                               [](auto& answer) { SetBytes(answer, kGreyMap); });
 }
 
 } // namespace Orvex::sim

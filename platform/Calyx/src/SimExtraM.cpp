@@ -83,12 +83,14 @@ public:
 
     int StartRecord(const char* szCameraId, int nStream) override
     {
-        return SendRecordOperation({"StartRecord", ORVEX_CMD_EXTRA_M_START_RECORD, {szCameraId, nStream}});
+        return SendRecordOperation(szCameraId,
+                                   {"StartRecord", ORVEX_CMD_EXTRA_M_START_RECORD, {szCameraId, nStream}});
     }
 
     int StopRecord(const char* szCameraId, int nStream) override
     {
-        return SendRecordOperation({"StopRecord", ORVEX_CMD_EXTRA_M_STOP_RECORD, {szCameraId, nStream}});
+        return SendRecordOperation(szCameraId,
+                                   {"StopRecord", ORVEX_CMD_EXTRA_M_STOP_RECORD, {szCameraId, nStream}});
     }
 
     // No picture is written.
@@ -107,7 +109,10 @@ public:
 
     int ClearDevAlarm(const std::string& devId, int nChannelNo, int nAlarmType) override
     {
-        return Send({"ClearDevAlarm", ORVEX_CMD_EXTRA_M_CLEARDEVICEALARM, {devId, nChannelNo, nAlarmType}});
+        // The request names the camera by its device and its number there.
+        const std::string cameraId = devId + "$1$0$" + std::to_string(nChannelNo);
+        return SendFor(
+            cameraId, {"ClearDevAlarm", ORVEX_CMD_EXTRA_M_CLEARDEVICEALARM, {devId, nChannelNo, nAlarmType}});
     }
 
     int SetDeviceSMSInfo(int nUserId, const std::string& devId, const std::string& devName,
@@ -200,9 +205,9 @@ public:
     }
 
 private:
-    int SendRecordOperation(Request request)
+    int SendRecordOperation(const char* szCameraId, Request request)
     {
-        return Send<RecordOperateMsg>(std::move(request), [](RecordOperateMsg& answer) {
+        return SendFor<RecordOperateMsg>(szCameraId, std::move(request), [](RecordOperateMsg& answer) {
             answer.nPlanId = 1;
             answer.stCurTime = std::time(nullptr);
         });

@@ -36,12 +36,13 @@ public:
                          int nGranularity) override
     {
         const Args args{szCameraId, nStartTime, nEndTime, nGranularity};
-        return Send<
-            QueryPersonCountMsg>({"QueryPersonCount", ORVEX_CMD_QUERY_IVSPC_CONUT, args}, [&](auto& answer) {
-            answer.nQuerySession = ++m_nLastSession;
-            answer.nTotalCount = kPeriods;
-            m_queries[m_nLastSession] = {nStartTime, (nEndTime - std::min(nStartTime, nEndTime)) / kPeriods};
-        });
+        return SendFor<QueryPersonCountMsg>(
+            szCameraId, {"QueryPersonCount", ORVEX_CMD_QUERY_IVSPC_CONUT, args}, [&](auto& answer) {
+                answer.nQuerySession = ++m_nLastSession;
+                answer.nTotalCount = kPeriods;
+                m_queries[m_nLastSession] = {nStartTime,
+                                             (nEndTime - std::min(nStartTime, nEndTime)) / kPeriods};
+            });
     }
 
     // A session that is not open has no records.
@@ -49,8 +50,8 @@ public:
                                uint32_t nCount) override
     {
         const Args args{szCameraId, nQuerySession, nIndex, nCount};
-        return Send<QueryPersonCountByPageMsg>(
-            {"QueryPersonCountBypage", ORVEX_CMD_QUERY_IVSPC_BYPAGE, args}, [&](auto& answer) {
+        return SendFor<QueryPersonCountByPageMsg>(
+            szCameraId, {"QueryPersonCountBypage", ORVEX_CMD_QUERY_IVSPC_BYPAGE, args}, [&](auto& answer) {
                 const auto found = m_queries.find(nQuerySession);
                 if (found == m_queries.end())
                     return;
@@ -62,8 +63,8 @@ public:
     int StopQueryPersonCount(const char* szCameraId, uint32_t nQuerySession) override
     {
         const Args args{szCameraId, nQuerySession};
-        return Send<ORVEXCBMessage>({"StopQueryPersonCount", ORVEX_CMD_QUERY_IVSPC_STOP, args},
-                                    [&](auto&) { m_queries.erase(nQuerySession); });
+        return SendFor<ORVEXCBMessage>(szCameraId, {"StopQueryPersonCount", ORVEX_CMD_QUERY_IVSPC_STOP, args},
+                                       [&](auto&) { m_queries.erase(nQuerySession); });
     }
 
 private:
