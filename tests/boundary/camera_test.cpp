@@ -369,8 +369,8 @@ const std::map<std::string, const char*> kSendingNothing = {
 };
 
 /// The exports that take a time-out and a camera id, as a text or as the first member of their record, of the
-/// headers whose camera requests the site checks against its tree (the README names those of other headers that
-/// it answers for any id).
+/// headers whose camera requests the site checks against its tree (the README names those of other headers
+/// that it answers for any id).
 std::set<std::string> CameraFunctionsOfTheHeaders()
 {
     const std::filesystem::path api = ORVEX_API_HEADERS;
