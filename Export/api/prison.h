@@ -13,7 +13,8 @@ ORVEX_API int32_t ORVEX_GetDeviceDiskInfoCount(int32_t nPDLLHandle, const char* 
                                                const int32_t& nInfoCount, const int32_t& nSequence,
                                                int nTimeout);
 
-/// Copies a list of disks. That can be repeated: the instance keeps its latest 2,048 lists.
+/// Copies a list of disks. That can be repeated: the instance keeps its latest 2,048 lists, and no more than
+/// 16 MiB of them.
 /// @param pDiskInfo Its `pDiskInfoList` must hold the `nInfoCount` entries that were reported with
 /// `nSequence`, and may be null when those are 0.
 /// @return 0, or ORVEX_CORE_ERROR_FOUND_FAIL when no list is kept under `nSequence`;

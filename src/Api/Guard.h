@@ -6,14 +6,18 @@
 
 #include <orvex/ORVEX_Core.h>
 
-/// The body of an exported function: looks the handle up, keeps the instance alive during `call`, and lets no
-/// exception out.
+/// The body of an exported function: looks the handle up, keeps the instance alive during `call`, registers
+/// the call with the instance's waits, and lets no exception out.
 template <class Call>
 int32_t WithInstance(int32_t nPDLLHandle, Call call, const char* szExport = __builtin_FUNCTION())
 {
     return ResultOf(szExport, [&]() -> int {
         const InstanceLease lease = GetPDLLOrvex(nPDLLHandle);
-        return lease ? static_cast<int>(call(*lease)) : ORVEX_CORE_ERROR_INVALID_HANDLE;
+        if (!lease)
+            return ORVEX_CORE_ERROR_INVALID_HANDLE;
+        // Before anything is sent, so that an answer that comes before the wait is held for this call.
+        const WaitTable::Call underWay((*lease).Waits());
+        return static_cast<int>(call(*lease));
     });
 }
 

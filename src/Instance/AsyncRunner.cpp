@@ -21,7 +21,10 @@ int AsyncRunner::Restart(const std::function<int()>& send, std::function<void(in
     m_run = [nSeq, finish = std::move(finish)] { finish(nSeq); };
     m_runner.m_arg = this;
     m_runner.m_func = ThreadBody;
-    return m_runner.Start() == 0 ? ORVEX_RET_SUCCESS : ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+    if (m_runner.Start() == 0)
+        return ORVEX_RET_SUCCESS;
+    m_run = nullptr; // and with it what the run would have kept
+    return ORVEX_CORE_ERROR_SYNCFUN_ERROR;
 }
 
 void AsyncRunner::Stop()

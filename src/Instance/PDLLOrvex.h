@@ -80,6 +80,8 @@ public:
 
     /// The callback setters of every feature.
     CallbackRegistry& Callbacks() { return *m_pMessageQueue; }
+    /// Where each exported call registers before it sends anything (WaitTable::Call).
+    WaitTable& Waits() { return *m_pMessageQueue; }
 
     // Organisation
 

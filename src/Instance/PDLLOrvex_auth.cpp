@@ -25,10 +25,12 @@ int CPDLLOrvex::CheckAuth(const char* szIP, int nPort, const std::function<int(C
     CQZCheckAuth client;
     client.SetSequence(nSeq);
     client.AddCallbackInfo(CheckAuthResponseCallback, this);
+    // Reserved before the request goes out, as the service may answer before the send returns.
+    const auto reservation = m_pMessageQueue->CreateEventBySequence(nSeq);
     if (const int nRet = SendAuthRequest(client, szIP, nPort, ask, deadline); nRet != ORVEX_RET_SUCCESS)
         return nRet;
-    return Await(nSeq, deadline.RemainingMs(),
-                 [&](int) { return m_pMessageQueue->GetCheckAuthRes(nSeq, bSuccess, szErrMsg); });
+    const auto collect = [&](int) { return m_pMessageQueue->GetCheckAuthRes(nSeq, bSuccess, szErrMsg); };
+    return OnSuccess(m_pMessageQueue->WaitTimeOut(deadline.RemainingMs(), reservation), nSeq, collect);
 }
 
 // Connecting and sending wait for the service, and so end when the instance goes, as the wait for the answer
@@ -57,11 +59,13 @@ int CPDLLOrvex::CheckAuthResponseCallback(int nRet, int nSeq, bool bSuccess, con
     if (!pUser)
         return ORVEX_RET_SYNC_FAIL;
     CPDLLMessageQueue& store = *static_cast<CPDLLOrvex*>(pUser)->m_pMessageQueue;
+    WaitTable::AnswerIntake intake(store, nSeq);
     store.SetCheckAuthRes(nSeq, bSuccess, szErrMsg);
 
     const auto pAck = tevo::MakeRef<PDLLCallbackInfo>(PDLL_MSG_CALLBACK);
     pAck->m_nSeq = nSeq;
     pAck->m_nRet = nRet;
+    pAck->m_nAnswer = intake.Answer();
     store.PushMsg(pAck.get());
     return ORVEX_RET_SUCCESS;
 }

@@ -51,8 +51,9 @@ int AskById(Orvex::IORVEXGeneral& general, CPDLLMessageQueue& store, Orvex::orve
     request["params"] = params;
 
     store.AddRequestById(nId, json::WriteCompact(params));
+    const auto reservation = store.CreateEventBySequence(nId);
     const bool bSent = general.GeneralJsonTransport(request, server, Orvex::GENERALJSON_TRAN_REQUEST) >= 0;
-    const int nRet = bSent ? store.WaitTime(nTimeout, nId) : ORVEX_CORE_ERROR_SYNCFUN_ERROR;
+    const int nRet = bSent ? store.WaitTimeOut(nTimeout, reservation) : ORVEX_CORE_ERROR_SYNCFUN_ERROR;
     store.DeleteRequestById(nId);
     return nRet;
 }

@@ -97,12 +97,18 @@ int CPDLLOrvex::AsyncLoadDGroupInfo(int& nGroupSeq, fAsyncLoadDGroupInfoCallback
                                     int nTimeout)
 {
     int nSeq = -1;
+    // Taken before the request is sent: its answer may come before the runner waits for it.
+    auto pHold = std::make_shared<WaitTable::Hold>(*m_pMessageQueue);
     const int nRet = m_dRunner.Restart(
         [&] {
             return nSeq = RequestTree(*m_pSDKGeneral, kMainRootCoding, ORVEX_CORE_GEN_GETGROUP_OPERATION_ALL);
         },
-        [this, pFun, pUserParam, nTimeout](int nSent) {
-            WaitLoadDGroupInfoFinish(nSent, pFun, pUserParam, nTimeout);
+        [this, pFun, pUserParam, nTimeout, pHold](int nSent) mutable {
+            {
+                const WaitTable::Call run(*m_pMessageQueue, *pHold);
+                WaitLoadDGroupInfoFinish(nSent, pFun, pUserParam, nTimeout);
+            }
+            pHold.reset(); // the run stays with the runner until the next one
         });
     if (nRet == ORVEX_RET_SUCCESS)
         nGroupSeq = nSeq;

@@ -73,10 +73,16 @@ int CPDLLOrvex::Login(const Login_Info_t& info, bool bSingle, int nTimeout)
 int CPDLLOrvex::AsyncLogin(const Login_Info_t& info, fAsyncLoginCallback pFun, void* pUserParam, int nTimeout)
 {
     const LoginAttempt attempt = Attempt(BasicLogin(info));
-    const auto finish = [this, attempt, pFun, pUserParam, nTimeout](int nSeq) {
-        const int nRet = WaitLoginFinish(nSeq, attempt, nTimeout);
-        if (pFun)
-            CallApplication(pFun, m_nPDLLHandle, nRet, pUserParam);
+    // Taken before the login is sent: its answer may come before the runner waits for it.
+    auto pHold = std::make_shared<WaitTable::Hold>(*m_pMessageQueue);
+    const auto finish = [this, attempt, pFun, pUserParam, nTimeout, pHold](int nSeq) mutable {
+        {
+            const WaitTable::Call run(*m_pMessageQueue, *pHold);
+            const int nRet = WaitLoginFinish(nSeq, attempt, nTimeout);
+            if (pFun)
+                CallApplication(pFun, m_nPDLLHandle, nRet, pUserParam);
+        }
+        pHold.reset(); // the run stays with the runner until the next one
     };
     return m_dLoginRunner.Restart([&] { return m_pSDKGeneral->Login(attempt.login); }, finish);
 }

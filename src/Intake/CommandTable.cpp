@@ -72,19 +72,20 @@ void GenericAck(Context& context, const Orvex::ORVEXCBMessage& msg)
         TEVO_LOG_ERROR("PushMsg messagedeque full dequeMsg.size() >= m_maximumQueue");
 }
 
-// What an answer carries for a caller that has stopped waiting would stay in its store until the instance
-// goes, so the stores leave it out; the body runs as for any answer. Any other answer is noted, so that the
-// stores' bounds keep it for its caller, also when it has come before the caller began to wait.
+// An answer is taken in once, here: the wait table decides whether it is the one that its caller gets, and
+// while the body runs the stores keep what it carries only if it is. The body runs for any answer.
 int Dispatch(Context& context, const Orvex::ORVEXCBMessage& msg)
 {
-    const CommandTable::Body* pBody = tevo::Immortal<CommandTable>().Find(msg.m_cmd);
+    const CommandTable& table = tevo::Immortal<CommandTable>();
+    const CommandTable::Body* pBody = table.Find(msg.m_cmd);
     if (!pBody)
         return 0;
-    const bool bAnswer = msg.m_msgType == Orvex::ORVEX_MSG_RESPONSE;
-    const bool bLate = bAnswer && context.store.HasEnded(msg.m_sequence);
-    if (bAnswer && !bLate)
-        context.store.NoteAnswer(msg.m_sequence);
-    const LateAnswer late(context.store, bLate ? std::optional(msg.m_sequence) : std::nullopt);
+    if (table.NamesItsRequest(msg.m_cmd))
+        return (*pBody)(context, msg);
+    using When = WaitTable::AnswerIntake::When;
+    const WaitTable::AnswerIntake intake(context.store, msg.m_sequence,
+                                         msg.m_msgType == Orvex::ORVEX_MSG_RESPONSE ? When::AtOnce
+                                                                                    : When::WhenAskedAbout);
     return (*pBody)(context, msg);
 }
 

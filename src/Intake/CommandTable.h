@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <set>
 
 namespace intake {
 
@@ -33,7 +34,18 @@ public:
         });
     }
 
+    /// For answers that name their request inside, under another key than their sequence, which their body
+    /// takes them in under.
+    template <class Result, class Message>
+    void AddNamingTheirRequest(std::initializer_list<Orvex::orvex_cmd_e> commands,
+                               Result (*body)(Context&, const Message&))
+    {
+        Add(commands, body);
+        m_namingTheirRequest.insert(commands.begin(), commands.end());
+    }
+
     const Body* Find(int nCommand) const;
+    bool NamesItsRequest(int nCommand) const { return m_namingTheirRequest.count(nCommand) != 0; }
     size_t Size() const { return m_rows.size(); }
 
 private:
@@ -41,9 +53,12 @@ private:
     static int RejectMalformed(Context& context, const Orvex::ORVEXCBMessage& msg);
 
     std::map<int, Body> m_rows;
+    std::set<int> m_namingTheirRequest;
 };
 
-/// A message for the worker that carries the platform message's sequence, result and command.
+/// A message for the worker that carries the platform message's sequence, result and command, and whether
+/// it is the answer that the sequence's caller gets: a notification under a request's sequence is taken in
+/// as its answer here.
 template <class Message = PDLLCallbackInfo>
 tevo::DRef<Message> WithHeader(pdll_msg_type_e type, const Orvex::ORVEXCBMessage& msg)
 {
@@ -51,6 +66,7 @@ tevo::DRef<Message> WithHeader(pdll_msg_type_e type, const Orvex::ORVEXCBMessage
     pMessage->m_nSeq = msg.m_sequence;
     pMessage->m_nRet = msg.m_retVal;
     pMessage->m_nCmd = msg.m_cmd;
+    pMessage->m_nAnswer = IntakeScope::AnswerFor(msg.m_sequence);
     return pMessage;
 }
 

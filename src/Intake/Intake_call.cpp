@@ -47,32 +47,34 @@ std::string CameraOf(Context& context, const Orvex::VtCallSetupMsg& msg)
     return deviceId + "$1$0$0";
 }
 
-template <class Answer>
-void AckSourceSequence(Context& context, const Answer& msg)
+// An intercom answer names its request by nSrcSeq, so it is taken in under that sequence.
+template <class Answer, class Keep>
+void UnderSourceSequence(Context& context, const Answer& msg, Keep keep)
 {
+    WaitTable::AnswerIntake intake(context.store, msg.nSrcSeq);
+    if (msg.m_retVal == ORVEX_RET_SUCCESS)
+        keep();
     const auto pAck = WithHeader(PDLL_MSG_CALLBACK, msg);
     pAck->m_nSeq = msg.nSrcSeq;
+    pAck->m_nAnswer = intake.Answer();
     Push(context, pAck);
 }
 
 void OnVtCallStarted(Context& context, const Orvex::StartVtCallMsg& msg)
 {
-    if (msg.m_retVal == ORVEX_RET_SUCCESS) {
+    UnderSourceSequence(context, msg, [&] {
         StartVtCallParam_t param = ToPublic(msg);
         TEVO_LOG_INFO("ORVEX_CMD_START_VT_CALL szUserId = [%s] rtpServIP = [%s]",
                       TextOf(msg.szUserId).c_str(), msg.rtpServIP.c_str());
         CopyText(param.szCameraId, CameraOf(context, msg));
         TEVO_LOG_INFO("ORVEX_CMD_START_VT_CALL param.szCameraId = [%s]", param.szCameraId);
         context.store.SetStartVtCallReturnParam(msg.nSrcSeq, param);
-    }
-    AckSourceSequence(context, msg);
+    });
 }
 
 void OnVtCallAccepted(Context& context, const Orvex::InviteVtCallMsg& msg)
 {
-    if (msg.m_retVal == ORVEX_RET_SUCCESS)
-        context.store.SetInviteVtCallParam(msg);
-    AckSourceSequence(context, msg);
+    UnderSourceSequence(context, msg, [&] { context.store.SetInviteVtCallParam(msg); });
 }
 
 void OnVtCallRejected(Context& context, const Orvex::ORVEXCBMessage& msg)
@@ -123,8 +125,8 @@ void AddCallCommands(CommandTable& table)
     table.Add({ORVEX_CMD_CALL_INVITE_NOTIFY}, OnCallInvitation);
     table.Add({ORVEX_CMD_SCS_MESSAGE_NOTIFY}, OnCallServerJson<SCSMessageNotifyMsg>);
     table.Add({ORVEX_CMD_SCS_TEXT_NOTIFY}, OnCallServerJson<SCSTextNotifyMsg>);
-    table.Add({ORVEX_CMD_START_VT_CALL}, OnVtCallStarted);
-    table.Add({ORVEX_CMD_INVITE_VT_CALL}, OnVtCallAccepted);
+    table.AddNamingTheirRequest({ORVEX_CMD_START_VT_CALL}, OnVtCallStarted);
+    table.AddNamingTheirRequest({ORVEX_CMD_INVITE_VT_CALL}, OnVtCallAccepted);
     table.Add({ORVEX_CMD_REJECT_VT_CALL}, OnVtCallRejected);
     table.Add({ORVEX_CMD_VT_CALL_MESSAGE}, OnVtCallMessage);
     table.Add({ORVEX_CMD_VT_CALL_INVITE_NOTIFY}, OnVtCallInvitation);

@@ -3,6 +3,8 @@
 
 #include <Calyx/Json.h>
 
+#include <optional>
+
 namespace intake {
 namespace {
 
@@ -33,7 +35,9 @@ bool IsOwnRequest(const Context& context, int nId, const Json::Value& request)
 }
 
 // For two methods the verdict is in the text, and the library's own callers wait on the request's id.
-void MatchById(Context& context, const Orvex::GeneralJsonTransportMsg& msg, PDLLGeneralJsonResult& result)
+// The answer is taken in under the id as well, as its caller waits on that.
+void MatchById(Context& context, const Orvex::GeneralJsonTransportMsg& msg, PDLLGeneralJsonResult& result,
+               std::optional<WaitTable::AnswerIntake>& byId)
 {
     // A failure may name neither method nor id, which leaves those of its request.
     const bool bNamed = !json::AsText(json::Member(msg.rdata, "method")).empty();
@@ -48,7 +52,9 @@ void MatchById(Context& context, const Orvex::GeneralJsonTransportMsg& msg, PDLL
         result.m_nRet = VerdictOf(msg.rdata);
     if (!bOwn)
         return;
+    byId.emplace(context.store, nId);
     result.m_nSeq = nId;
+    result.m_nAnswer = byId->Answer();
     if (result.m_nRet == ORVEX_RET_SUCCESS && method == kFindCameraMethod)
         context.store.SetCameraIDbySeq(nId, json::AsText(json::Member(msg.rdata, "deviceID")));
 }
@@ -61,7 +67,8 @@ void OnJsonTransport(Context& context, const Orvex::GeneralJsonTransportMsg& msg
     const Json::Value answer = WithRequestGroupId(msg);
     const auto pResult = WithHeader<PDLLGeneralJsonResult>(PDLL_MSG_JSON, msg);
     pResult->strJsonResult = json::WriteStyled(answer);
-    MatchById(context, msg, *pResult);
+    std::optional<WaitTable::AnswerIntake> byId;
+    MatchById(context, msg, *pResult, byId);
 
     const Json::Value& params = json::Member(answer, "params");
     if (method == "User.getCurrentTime" && params.isObject())

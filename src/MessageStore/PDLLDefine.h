@@ -66,4 +66,5 @@ struct PDLLCallbackInfo : tevo::DMessage
     int m_nSeq = 0;
     int m_nRet = 0;
     int m_nCmd = 0;
+    uint64_t m_nAnswer = 0; ///< the answer that the intake took in for m_nSeq, or 0 when it was refused
 };

@@ -121,7 +121,7 @@ private:
     bool IsAnsweringThread() const override { return IsWorkerThread(); }
 
     /// The handler of answers that only wake their caller.
-    void WakeWaiter(PDLLCallbackInfo& msg) { SetEventBySeq(msg.m_nSeq, msg.m_nRet); }
+    void WakeWaiter(PDLLCallbackInfo& msg) { SetEventBySeq(msg.m_nSeq, msg.m_nRet, msg.m_nAnswer); }
 
     // Session
 

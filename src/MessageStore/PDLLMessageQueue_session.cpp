@@ -42,7 +42,7 @@ void CPDLLMessageQueue::OnOrvexCallBack(PDLLCallbackInfo& msg)
     const bool bLoggedIn = bSuccess && bLoginAnswer;
     if (bLoggedIn)
         m_reLogin.OnLoginAccepted(); // before its caller wakes
-    if (SetEventBySeq(msg.m_nSeq, msg.m_nRet))
+    if (SetEventBySeq(msg.m_nSeq, msg.m_nRet, msg.m_nAnswer))
         return;
 
     if (bLoggedIn)
@@ -51,9 +51,8 @@ void CPDLLMessageQueue::OnOrvexCallBack(PDLLCallbackInfo& msg)
         OnLoginRefused(msg.m_nRet);
     else if (bSuccess && msg.m_nCmd == Orvex::ORVEX_CMD_CMS_CLOSE)
         OnLoginClosed();
-    TEVO_LOG_DEBUG(
-        "CPDLLMessageQueue::OnOrvexCallBack(...) Return without SetEvent. m_nCmd[%d] pEvent[%d] m_nSeq[%d]",
-        msg.m_nCmd, HasFreeEventInfo(msg.m_nSeq), msg.m_nSeq);
+    TEVO_LOG_DEBUG("CPDLLMessageQueue::OnOrvexCallBack(...) Return without SetEvent. m_nCmd[%d] m_nSeq[%d]",
+                   msg.m_nCmd, msg.m_nSeq);
 }
 
 void CPDLLMessageQueue::OnLoginClosed()

@@ -13,14 +13,17 @@ void PrisonStore::AddDiskInfo(int nSeq, std::string strDevId, std::vector<Single
 
 int PrisonStore::GetDiskInfoCountBySeq(int nSeq)
 {
-    size_t nCount = 0;
-    m_mapDiskInfo.Modify(nSeq, [&](DeviceDisks& device) { nCount = device.nReported = device.disks.size(); });
+    std::optional<DeviceDisks> device = m_mapDiskInfo.Take(nSeq);
+    if (!device)
+        return 0;
+    const size_t nCount = device->nReported = device->disks.size();
+    m_countedDisks.Put(nSeq, std::move(*device));
     return static_cast<int>(nCount);
 }
 
 int PrisonStore::GetDiskInfoBySeq(int nSeq, Device_Disk_Info_t& info) const
 {
-    const std::optional<DeviceDisks> device = m_mapDiskInfo.Get(nSeq);
+    const std::optional<DeviceDisks> device = m_countedDisks.Get(nSeq);
     if (!device)
         return ORVEX_CORE_ERROR_FOUND_FAIL;
     if (device->disks.size() > device->nReported)

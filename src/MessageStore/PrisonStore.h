@@ -11,7 +11,8 @@ class PrisonStore
 {
 public:
     void AddDiskInfo(int nSeq, std::string strDevId, std::vector<Single_Disk_Info_t> disks);
-    /// 0 when no list is kept. The count is kept with the list as the one that its caller was told.
+    /// 0 when no list came. The list leaves the answer for the lists that were counted, and its count is
+    /// kept with it as the one that its caller was told.
     int GetDiskInfoCountBySeq(int nSeq);
     /// The list stays. 0; 1013 when there is none; 1009 when there are disks and no array for them; 1020,
     /// with nothing written, when the list holds more disks than its caller was told.
@@ -40,5 +41,7 @@ private:
     };
 
     AnswerStore<DeviceDisks> m_mapDiskInfo;
+    // The data call comes later, and perhaps never: so these are bounded, as nothing else would end them.
+    KeyedStore<int, DeviceDisks> m_countedDisks;
     AnswerStore<Dev_Burner_CDState_Info_t> m_burnerStates;
 };

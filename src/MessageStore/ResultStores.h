@@ -56,56 +56,79 @@ size_t HeldBeyond(const std::map<Key, Item>& items)
     return nBytes;
 }
 
-/// Tells the stores, on the intake's thread, whether the caller of a request waits for its answer: its wait
-/// runs, or it came before the wait began.
-class IWaitState
+/// What an answer store does to forget what one answer left in it under its sequence.
+struct AnswerRelease
 {
-public:
-    virtual ~IWaitState() = default;
-    virtual bool IsAwaited(int nSeq) const = 0;
+    void (*forget)(void* pStore, int nSeq);
+    void* pStore;
+    int nSeq;
+
+    void operator()() const { forget(pStore, nSeq); }
 };
 
-/// Set on the intake's thread while an answer is taken in: whether its caller has already stopped waiting,
-/// in which case no caller will take what it carries and the answer stores do not keep it, and whom to ask
-/// which other callers still wait.
-class LateAnswer
+/// The answer that the calling thread is taking in, as the answer stores see it. Scopes nest: a body that
+/// takes in an answer under a second key, a request that the message names inside it, opens one of its own.
+class IntakeScope
 {
 public:
-    /// nLateSeq is none for an answer that somebody may still take.
-    LateAnswer(const IWaitState& waits, std::optional<int> nLateSeq) : m_previous(Current())
+    IntakeScope(const IntakeScope&) = delete;
+    IntakeScope& operator=(const IntakeScope&) = delete;
+
+    /// The answer that this thread takes in for the sequence: 0 when there is none, or when it is not the
+    /// one that the sequence's caller gets. A notification is taken in as an answer only once something
+    /// asks this, as a store does, or a message for the worker.
+    static uint64_t AnswerFor(int nSeq) { return Find(nSeq, true); }
+    static bool Admits(int nSeq) { return AnswerFor(nSeq) != 0; }
+
+    /// Registers what a store keeps for an admitted answer with that answer, so that it leaves with the
+    /// answer's wait.
+    static void Keep(const AnswerRelease& release)
     {
-        Current() = {&waits, nLateSeq};
+        for (IntakeScope* pScope = Innermost(); pScope; pScope = pScope->m_pOuter) {
+            if (pScope->AnswerHere(release.nSeq, false)) {
+                pScope->KeepHere(release);
+                return;
+            }
+        }
     }
-    ~LateAnswer() { Current() = m_previous; }
 
-    LateAnswer(const LateAnswer&) = delete;
-    LateAnswer& operator=(const LateAnswer&) = delete;
+    /// Whether a wait holds this sequence. False outside an intake, where nobody can tell.
+    static bool IsAwaited(int nSeq) { return Innermost() && Innermost()->IsAwaitedHere(nSeq); }
 
-    static bool Is(int nSeq) { return Current().nLateSeq == nSeq; }
-    /// False outside an intake, where nobody can tell.
-    static bool IsWaited(int nSeq) { return Current().pWaits && Current().pWaits->IsAwaited(nSeq); }
+protected:
+    IntakeScope() : m_pOuter(Innermost()) { Innermost() = this; }
+    virtual ~IntakeScope() { Innermost() = m_pOuter; }
+
+    /// 0 when the scope is not for this sequence; bDecide takes a notification in.
+    virtual uint64_t AnswerHere(int nSeq, bool bDecide) = 0;
+    virtual void KeepHere(const AnswerRelease& release) = 0;
+    virtual bool IsAwaitedHere(int nSeq) const = 0;
 
 private:
-    struct Scope
+    static uint64_t Find(int nSeq, bool bDecide)
     {
-        const IWaitState* pWaits = nullptr;
-        std::optional<int> nLateSeq;
-    };
-    static Scope& Current()
-    {
-        static thread_local Scope t_scope;
-        return t_scope;
+        for (IntakeScope* pScope = Innermost(); pScope; pScope = pScope->m_pOuter) {
+            if (const uint64_t nAnswer = pScope->AnswerHere(nSeq, bDecide))
+                return nAnswer;
+        }
+        return 0;
     }
-    const Scope m_previous;
+
+    static IntakeScope*& Innermost()
+    {
+        static thread_local IntakeScope* t_pInnermost = nullptr;
+        return t_pInnermost;
+    }
+
+    IntakeScope* const m_pOuter;
 };
 
 /// Values under a key: mostly a request's sequence, so that each caller finds its own answer.
 ///
-/// An answer whose caller has given up may never be taken, so the store is bounded, by count and by the bytes
-/// that its values hold (BytesHeldBy), and drops the values that were put longest ago; the value just put
-/// always stays. A store of answers keyed by sequence drops none whose caller still awaits it (IWaitState),
-/// and those at a later put once their wait has ended without them. The bounds lie far above what
-/// simultaneous callers need.
+/// A value that nobody may ever take is bounded, by count and by the bytes that the values hold
+/// (BytesHeldBy): the store drops the values that were put longest ago, but never the value just put. A
+/// store of answers keyed by sequence drops none that a wait holds (IntakeScope::IsAwaited). The bounds lie
+/// far above what simultaneous callers need.
 template <class Key, class Value>
 class KeyedStore
 {
@@ -186,7 +209,7 @@ public:
     }
 
 protected:
-    /// For AnswerStore: its keys are sequences, and an answer whose caller awaits it is never dropped.
+    /// For AnswerStore: its keys are sequences, and an answer that a wait holds is never dropped.
     struct BySequence
     {};
     KeyedStore(size_t nLimit, BySequence) : m_nLimit(nLimit), m_bBySequence(true) {}
@@ -233,7 +256,7 @@ private:
     static bool IsWaited(const Key& key)
     {
         if constexpr (std::is_convertible_v<Key, int>)
-            return LateAnswer::IsWaited(static_cast<int>(key));
+            return IntakeScope::IsAwaited(static_cast<int>(key));
         else
             return false;
     }
@@ -257,10 +280,12 @@ private:
     size_t m_nBytes = 0; // BytesHeldBy() of all values
 };
 
-/// What the answer to one request carried, until its caller takes it.
+/// What the answer to one request carried, until its caller takes it or its call ends.
 ///
-/// The first answer under a sequence is the one that the wait gives its caller, so a second answer does not
-/// replace what the first carried. An answer that comes after its caller has stopped waiting is not kept.
+/// It keeps only what the answer being taken in on this thread carries for the caller that gets it
+/// (IntakeScope), and registers each value with that answer, which releases it when the call that waited
+/// for it ends, or when its wait ended without it. An answer that is refused, late, second or for a
+/// sequence that nobody sent, leaves nothing here.
 template <class Value>
 class AnswerStore : public KeyedStore<int, Value>
 {
@@ -271,9 +296,14 @@ public:
 
     void Put(int nSeq, Value value)
     {
-        if (!LateAnswer::Is(nSeq))
-            Base::PutFirst(nSeq, std::move(value));
+        if (!IntakeScope::Admits(nSeq))
+            return;
+        Base::Put(nSeq, std::move(value));
+        IntakeScope::Keep({&Forget, this, nSeq});
     }
+
+private:
+    static void Forget(void* pStore, int nSeq) { static_cast<AnswerStore*>(pStore)->Take(nSeq); }
 };
 
 /// The calling thread's number. Unlike its id, which a later thread may get, no other thread of the process

@@ -5,50 +5,271 @@
 #include <tevo/Deadline.h>
 
 #include <algorithm>
+#include <map>
+#include <unordered_set>
 
-WaitTable::Reservation::~Reservation()
+// The record of one wait. Its mutex is the stripe's.
+struct WaitTable::EventInfo
 {
-    const Lock lock(m_table.m_mtxVecEvent);
-    m_record.m_bBusy = false;
-    // A caller that its answer woke may still be taking what the answer carried.
-    m_table.m_recentWaits.Set(m_record.m_nMsgSeq,
-                              m_record.m_bAnswered ? WaitMarks::kAnsweredEnded : WaitMarks::kEnded);
-    if (m_table.m_vecEvent.size() <= EVENTINOF_COUNT_MAX)
-        return;
-    if (m_bBeforeRequest)
-        TEVO_LOG_ERROR("[TALV] m_vecEvent.size() > EVENTINOF_COUNT_MAX[%d] ",
-                       static_cast<int>(EVENTINOF_COUNT_MAX));
-    else
-        TEVO_LOG_DEBUG("m_vecEvent.size() > EVENTINOF_COUNT_MAX(100)  current nSeq = [%d]",
-                       m_record.m_nMsgSeq);
-    m_table.DelEventInfo(m_record);
+    std::condition_variable m_event;
+    int m_nMsgSeq = 0;
+    std::optional<int> m_nRet; // the first result holds: a cancellation, or the taken answer's
+    uint64_t m_nAnswer = 0;    // the answer taken in for it, or 0
+    bool m_bAnswered = false;  // m_nRet is that answer's
+    std::vector<AnswerRelease> m_releases;
+};
+
+// An answer taken in before any wait held its sequence, for the calls under way when it came.
+struct WaitTable::Early
+{
+    uint64_t nStamp = 0; // the first ticket that was not taken yet when it came
+    uint64_t nAnswer = 0;
+    std::optional<int> nRet; // once the worker has handed it on
+    std::vector<AnswerRelease> releases;
+};
+
+struct WaitTable::Stripe
+{
+    mutable std::mutex mutex;
+    std::unordered_multimap<int, std::shared_ptr<EventInfo>> waits; // by sequence, while the wait runs
+    std::map<int, Early> early;                                     // by sequence
+    std::unordered_multiset<int> taken; // ended by their answer, whose data waits for its call's end
+    std::vector<std::shared_ptr<EventInfo>> spare;
+};
+
+namespace {
+
+/// This thread's innermost call, for whichever table it belongs to.
+WaitTable::Call*& InnermostCall()
+{
+    static thread_local WaitTable::Call* t_pCall = nullptr;
+    return t_pCall;
 }
+
+} // namespace
+
+WaitTable::WaitTable()
+{
+    for (auto& pStripe : m_stripes)
+        pStripe = std::make_unique<Stripe>();
+}
+
+// What held answers carried is not released here: their stores go with this table.
+WaitTable::~WaitTable() = default;
+
+// ---- Calls under way
+
+uint64_t WaitTable::OpenTicket()
+{
+    CallShard& shard = m_calls[ThisThreadNumber() % kCallShards];
+    const std::lock_guard lock(shard.mutex);
+    // Under the shard's mutex, so that a sweep that has read a later ticket finds this one in its shard.
+    const uint64_t nTicket = m_nNextTicket.fetch_add(1);
+    shard.tickets.push_back(nTicket);
+    m_nCallsUnderWay.fetch_add(1);
+    return nTicket;
+}
+
+void WaitTable::CloseTicket(uint64_t nTicket)
+{
+    {
+        CallShard& shard = m_calls[ThisThreadNumber() % kCallShards];
+        const std::lock_guard lock(shard.mutex);
+        const auto found = std::find(shard.tickets.begin(), shard.tickets.end(), nTicket);
+        if (found != shard.tickets.end()) {
+            *found = shard.tickets.back();
+            shard.tickets.pop_back();
+        }
+        m_nCallsUnderWay.fetch_sub(1);
+    }
+    if (m_nEarly.load() > 0)
+        Sweep();
+}
+
+uint64_t WaitTable::OldestTicket()
+{
+    uint64_t nOldest = UINT64_MAX;
+    for (CallShard& shard : m_calls) {
+        const std::lock_guard lock(shard.mutex);
+        for (const uint64_t nTicket : shard.tickets)
+            nOldest = std::min(nOldest, nTicket);
+    }
+    return nOldest;
+}
+
+// An answer held since stamp S may be taken by a call whose ticket is older than S. A ticket older than the
+// counter read here was taken, and put in its shard, before that read, so the scan sees it if it is still
+// under way.
+void WaitTable::Sweep()
+{
+    const uint64_t nNext = m_nNextTicket.load();
+    const uint64_t nOldest = OldestTicket();
+    std::vector<AnswerRelease> releases;
+    size_t nDropped = 0;
+    for (auto& pStripe : m_stripes) {
+        const Lock lock(pStripe->mutex);
+        for (auto it = pStripe->early.begin(); it != pStripe->early.end();) {
+            const Early& early = it->second;
+            if (early.nStamp < nNext && early.nStamp <= nOldest) {
+                releases.insert(releases.end(), early.releases.begin(), early.releases.end());
+                it = pStripe->early.erase(it);
+                ++nDropped;
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (nDropped == 0)
+        return;
+    m_nEarly.fetch_sub(nDropped);
+    const uint64_t nAll = m_nDropped.fetch_add(nDropped) + nDropped;
+    TEVO_LOG_DEBUG("dropped %zu answers that no wait took, %llu in all", nDropped,
+                   static_cast<unsigned long long>(nAll));
+    Release(releases);
+}
+
+WaitTable::Hold::Hold(WaitTable& table) : m_table(table), m_nTicket(table.OpenTicket()) {}
+
+WaitTable::Hold::~Hold()
+{
+    m_table.CloseTicket(m_nTicket);
+}
+
+WaitTable::Call::Call(WaitTable& table)
+    : m_table(table), m_nTicket(table.OpenTicket()), m_bOwnTicket(true), m_pOuter(InnermostCall())
+{
+    InnermostCall() = this;
+}
+
+WaitTable::Call::Call(WaitTable& table, const Hold& hold)
+    : m_table(table), m_nTicket(hold.m_nTicket), m_bOwnTicket(false), m_pOuter(InnermostCall())
+{
+    InnermostCall() = this;
+}
+
+WaitTable::Call::~Call()
+{
+    InnermostCall() = m_pOuter;
+    Release(m_releases);
+    for (const int nSeq : m_taken) {
+        Stripe& stripe = m_table.StripeOf(nSeq);
+        const Lock lock(stripe.mutex);
+        stripe.taken.erase(stripe.taken.find(nSeq));
+    }
+    if (m_bOwnTicket)
+        m_table.CloseTicket(m_nTicket);
+}
+
+WaitTable::Call* WaitTable::CurrentCall() const
+{
+    for (Call* pCall = InnermostCall(); pCall; pCall = pCall->m_pOuter) {
+        if (&pCall->m_table == this)
+            return pCall;
+    }
+    return nullptr;
+}
+
+void WaitTable::Release(std::vector<AnswerRelease>& releases)
+{
+    for (const AnswerRelease& release : releases)
+        release();
+    releases.clear();
+}
+
+// ---- Waits
 
 int WaitTable::WaitTime(int nTimeout, int nSeq)
 {
     return WaitTimeOut(nTimeout, Reserve(nSeq, false));
 }
 
-// The record is taken and the early answers are searched under one hold of the mutex, as SetEventBySeq()
-// looks for a record and holds the answer under one, so no answer falls between the two.
 WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
 {
-    const Lock lock(m_mtxVecEvent);
-    EventInfo& record = GetFreeEventInfo();
-    record.m_nMsgSeq = nSeq;
-    record.m_bBusy = true;
-    record.m_nRet = m_earlyAnswers.Take(nSeq);
-    record.m_bAnswered = record.m_nRet.has_value();
-    m_recentWaits.Set(nSeq, WaitMarks::kWaiting);
-    return {*this, record, bBeforeRequest};
+    const Call* pCall = CurrentCall();
+    std::vector<AnswerRelease> stale;
+    Stripe& stripe = StripeOf(nSeq);
+    Lock lock(stripe.mutex);
+    std::shared_ptr<EventInfo> pRecord;
+    if (stripe.spare.empty()) {
+        pRecord = std::make_shared<EventInfo>();
+    } else {
+        pRecord = std::move(stripe.spare.back());
+        stripe.spare.pop_back();
+    }
+    pRecord->m_nMsgSeq = nSeq;
+    pRecord->m_nRet.reset();
+    pRecord->m_nAnswer = 0;
+    pRecord->m_bAnswered = false;
+
+    const auto held = stripe.early.find(nSeq);
+    if (held != stripe.early.end()) {
+        // Before the request goes out nothing can answer it; otherwise the answer is this call's only if it
+        // came while this call was under way.
+        const bool bOurs = !bBeforeRequest && (!pCall || pCall->m_nTicket < held->second.nStamp);
+        if (bOurs) {
+            pRecord->m_nAnswer = held->second.nAnswer;
+            pRecord->m_nRet = held->second.nRet;
+            pRecord->m_bAnswered = held->second.nRet.has_value();
+            pRecord->m_releases = std::move(held->second.releases);
+        } else {
+            stale = std::move(held->second.releases);
+        }
+        stripe.early.erase(held);
+        m_nEarly.fetch_sub(1);
+    }
+    if (m_bCancelledAll.load() && !pRecord->m_nRet)
+        pRecord->m_nRet = ORVEX_CORE_ERROR_CANCELED;
+    stripe.waits.emplace(nSeq, pRecord);
+    lock.unlock();
+    Release(stale);
+    return {*this, std::move(pRecord)};
+}
+
+WaitTable::Reservation::~Reservation()
+{
+    m_table.EndReservation(m_pRecord);
+}
+
+// A caller that its answer woke may still be taking what the answer carried: that goes with its call. An
+// answer that comes later finds no wait.
+void WaitTable::EndReservation(const std::shared_ptr<EventInfo>& pRecord)
+{
+    std::vector<AnswerRelease> releases;
+    Call* const pThisCall = CurrentCall();
+    Call* pCall = nullptr;
+    {
+        Stripe& stripe = StripeOf(pRecord->m_nMsgSeq);
+        const Lock lock(stripe.mutex);
+        if (pRecord->m_bAnswered)
+            pCall = pThisCall;
+        const auto range = stripe.waits.equal_range(pRecord->m_nMsgSeq);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second == pRecord) {
+                stripe.waits.erase(it);
+                break;
+            }
+        }
+        releases.swap(pRecord->m_releases);
+        if (pCall && !releases.empty()) {
+            // Still awaited, for the store's bounds, until its call has taken what it needs.
+            stripe.taken.insert(pRecord->m_nMsgSeq);
+            pCall->m_taken.push_back(pRecord->m_nMsgSeq);
+        }
+        if (stripe.spare.size() < kSpareRecords)
+            stripe.spare.push_back(pRecord);
+    }
+    if (pCall)
+        pCall->m_releases.insert(pCall->m_releases.end(), releases.begin(), releases.end());
+    else
+        Release(releases);
 }
 
 int WaitTable::WaitTimeOut(int nTimeout, const Reservation& reservation)
 {
     const tevo::Deadline deadline(nTimeout);
-    EventInfo& record = reservation.m_record;
-    Lock lock(m_mtxVecEvent);
-    if ((m_bCancelledAll || IsAnsweringThread()) && !record.m_nRet)
+    EventInfo& record = *reservation.m_pRecord;
+    Lock lock(StripeOf(record.m_nMsgSeq).mutex);
+    if ((m_bCancelledAll.load() || IsAnsweringThread()) && !record.m_nRet)
         record.m_nRet = ORVEX_CORE_ERROR_CANCELED;
     if (!record.m_event.wait_until(lock, deadline.End(), [&] { return record.m_nRet.has_value(); }))
         return ORVEX_CORE_ERROR_TIMEOUT;
@@ -57,42 +278,135 @@ int WaitTable::WaitTimeOut(int nTimeout, const Reservation& reservation)
 
 int WaitTable::CancelWaitTime(int nSeq)
 {
-    Lock lock(m_mtxVecEvent);
-    const std::shared_ptr<EventInfo> pRecord = GetEventInfoBySeq(nSeq);
-    if (!pRecord || pRecord->m_nRet)
-        return ORVEX_CORE_ERROR_INVALID_SEQ;
-    Wake(lock, pRecord, ORVEX_CORE_ERROR_CANCELED);
-    return ORVEX_RET_SUCCESS;
+    Stripe& stripe = StripeOf(nSeq);
+    Lock lock(stripe.mutex);
+    const auto range = stripe.waits.equal_range(nSeq);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (!it->second->m_nRet) {
+            const std::shared_ptr<EventInfo> pRecord = it->second;
+            Wake(lock, pRecord, ORVEX_CORE_ERROR_CANCELED);
+            return ORVEX_RET_SUCCESS;
+        }
+    }
+    return ORVEX_CORE_ERROR_INVALID_SEQ;
 }
 
 void WaitTable::CancelAll()
 {
+    m_bCancelledAll.store(true);
     std::vector<std::shared_ptr<EventInfo>> vecWaiting;
-    Lock lock(m_mtxVecEvent);
-    m_bCancelledAll = true;
-    for (const auto& pRecord : m_vecEvent) {
-        if (pRecord->m_bBusy && !pRecord->m_nRet) {
-            pRecord->m_nRet = ORVEX_CORE_ERROR_CANCELED;
-            vecWaiting.push_back(pRecord);
+    for (auto& pStripe : m_stripes) {
+        {
+            const Lock lock(pStripe->mutex);
+            for (const auto& [nSeq, pRecord] : pStripe->waits) {
+                if (!pRecord->m_nRet) {
+                    pRecord->m_nRet = ORVEX_CORE_ERROR_CANCELED;
+                    vecWaiting.push_back(pRecord);
+                }
+            }
         }
+        for (const auto& pRecord : vecWaiting)
+            pRecord->m_event.notify_one();
+        vecWaiting.clear();
     }
-    lock.unlock();
-    for (const auto& pRecord : vecWaiting)
-        pRecord->m_event.notify_one();
 }
 
-bool WaitTable::SetEventBySeq(int nSeq, int nRet)
+// ---- Answers
+
+uint64_t WaitTable::Admit(int nSeq)
 {
-    Lock lock(m_mtxVecEvent);
-    const std::shared_ptr<EventInfo> pRecord = GetEventInfoBySeq(nSeq);
-    if (pRecord && !pRecord->m_nRet) {
-        pRecord->m_bAnswered = true;
-        Wake(lock, pRecord, nRet);
-    } else if (!pRecord && nSeq >= 0 && !HasEnded(nSeq)) {
-        // The first answer holds, as the answer stores keep what it carried: a later one changes nothing.
-        m_earlyAnswers.PutFirst(nSeq, nRet);
+    std::vector<AnswerRelease> dropped;
+    Stripe& stripe = StripeOf(nSeq);
+    Lock lock(stripe.mutex);
+    const auto range = stripe.waits.equal_range(nSeq);
+    for (auto it = range.first; it != range.second; ++it) {
+        EventInfo& record = *it->second;
+        if (record.m_nAnswer == 0 && !record.m_nRet)
+            return record.m_nAnswer = ++m_nLastAnswer;
     }
-    return pRecord != nullptr;
+    if (range.first != range.second || stripe.early.count(nSeq) != 0 || m_nCallsUnderWay.load() == 0)
+        return 0; // a second answer, one that comes late, or one for a sequence that nobody sent
+    if (m_nEarly.load() >= kMaxEarly && !DropOldest(stripe, dropped))
+        return 0;
+    Early& early = stripe.early[nSeq];
+    early.nStamp = m_nNextTicket.load();
+    early.nAnswer = ++m_nLastAnswer;
+    m_nEarly.fetch_add(1);
+    const uint64_t nAnswer = early.nAnswer;
+    lock.unlock();
+    Release(dropped);
+    return nAnswer;
+}
+
+// The answer held longest is the least likely to be taken: a caller takes its own as soon as its send has
+// returned.
+bool WaitTable::DropOldest(Stripe& stripe, std::vector<AnswerRelease>& releases)
+{
+    const auto oldest =
+        std::min_element(stripe.early.begin(), stripe.early.end(),
+                         [](const auto& a, const auto& b) { return a.second.nStamp < b.second.nStamp; });
+    if (oldest == stripe.early.end())
+        return false;
+    TEVO_LOG_INFO("more than %zu answers held for calls under way: the oldest, of sequence [%d], is dropped",
+                  kMaxEarly, oldest->first);
+    releases = std::move(oldest->second.releases);
+    stripe.early.erase(oldest);
+    m_nEarly.fetch_sub(1);
+    ++m_nDropped;
+    return true;
+}
+
+void WaitTable::Attach(int nSeq, uint64_t nAnswer, const AnswerRelease& release)
+{
+    {
+        Stripe& stripe = StripeOf(nSeq);
+        const Lock lock(stripe.mutex);
+        const auto range = stripe.waits.equal_range(nSeq);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (it->second->m_nAnswer == nAnswer) {
+                it->second->m_releases.push_back(release);
+                return;
+            }
+        }
+        const auto held = stripe.early.find(nSeq);
+        if (held != stripe.early.end() && held->second.nAnswer == nAnswer) {
+            held->second.releases.push_back(release);
+            return;
+        }
+    }
+    release(); // its wait has ended meanwhile
+}
+
+bool WaitTable::SetEventBySeq(int nSeq, int nRet, uint64_t nAnswer)
+{
+    if (nAnswer == 0) {
+        TEVO_LOG_DEBUG("an answer of sequence [%d] that no wait takes: %d", nSeq, nRet);
+        return false;
+    }
+    Stripe& stripe = StripeOf(nSeq);
+    Lock lock(stripe.mutex);
+    const auto range = stripe.waits.equal_range(nSeq);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (it->second->m_nAnswer == nAnswer) {
+            const std::shared_ptr<EventInfo> pRecord = it->second;
+            if (pRecord->m_nRet)
+                return true; // cancelled meanwhile
+            pRecord->m_bAnswered = true;
+            Wake(lock, pRecord, nRet);
+            return true;
+        }
+    }
+    const auto held = stripe.early.find(nSeq);
+    if (held != stripe.early.end() && held->second.nAnswer == nAnswer)
+        held->second.nRet = nRet;
+    return false;
+}
+
+bool WaitTable::IsAwaited(int nSeq) const
+{
+    const Stripe& stripe = StripeOf(nSeq);
+    const std::lock_guard lock(stripe.mutex);
+    return stripe.waits.count(nSeq) != 0 || stripe.taken.count(nSeq) != 0 || stripe.early.count(nSeq) != 0;
 }
 
 // Signalled after the unlock, so that the waiter does not wake only to block on the mutex. The shared pointer
@@ -104,33 +418,35 @@ void WaitTable::Wake(Lock& lock, const std::shared_ptr<EventInfo>& pRecord, int 
     pRecord->m_event.notify_one();
 }
 
-std::shared_ptr<WaitTable::EventInfo> WaitTable::GetEventInfoBySeq(int nSeq) const
+// ---- Taking an answer in
+
+WaitTable::AnswerIntake::AnswerIntake(WaitTable& table, int nSeq, When when) : m_table(table), m_nSeq(nSeq)
 {
-    for (const auto& pRecord : m_vecEvent) {
-        if (pRecord->m_bBusy && pRecord->m_nMsgSeq == nSeq)
-            return pRecord;
+    if (when == When::AtOnce)
+        AnswerHere(nSeq, true);
+}
+
+WaitTable::AnswerIntake::AnswerIntake(WaitTable& table, int nSeq, uint64_t nAnswer)
+    : m_table(table), m_nSeq(nSeq), m_bDecided(true), m_nAnswer(nAnswer)
+{}
+
+uint64_t WaitTable::AnswerIntake::AnswerHere(int nSeq, bool bDecide)
+{
+    if (nSeq != m_nSeq)
+        return 0;
+    if (!m_bDecided && bDecide) {
+        m_bDecided = true;
+        m_nAnswer = nSeq > 0 ? m_table.Admit(nSeq) : 0; // the platform numbers its requests from 1
+        if (m_nAnswer == 0) {
+            const uint64_t nAll = ++m_table.m_nDropped;
+            TEVO_LOG_DEBUG("an answer of sequence [%d] that no wait holds is dropped, %llu in all", nSeq,
+                           static_cast<unsigned long long>(nAll));
+        }
     }
-    return nullptr;
+    return m_nAnswer;
 }
 
-WaitTable::EventInfo& WaitTable::GetFreeEventInfo()
+void WaitTable::AnswerIntake::KeepHere(const AnswerRelease& release)
 {
-    for (const auto& pRecord : m_vecEvent) {
-        if (!pRecord->m_bBusy)
-            return *pRecord;
-    }
-    return *m_vecEvent.emplace_back(std::make_shared<EventInfo>());
-}
-
-void WaitTable::DelEventInfo(const EventInfo& record)
-{
-    m_vecEvent.erase(std::find_if(m_vecEvent.begin(), m_vecEvent.end(),
-                                  [&](const auto& pRecord) { return pRecord.get() == &record; }));
-}
-
-bool WaitTable::HasFreeEventInfo(int nSeq)
-{
-    const Lock lock(m_mtxVecEvent);
-    return std::any_of(m_vecEvent.begin(), m_vecEvent.end(),
-                       [&](const auto& pRecord) { return !pRecord->m_bBusy && pRecord->m_nMsgSeq == nSeq; });
+    m_table.Attach(m_nSeq, m_nAnswer, release);
 }

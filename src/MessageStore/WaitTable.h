@@ -9,20 +9,77 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
-/// Turns the platform's asynchronous answers into blocking calls.
+/// Turns the platform's asynchronous answers into blocking calls, and owns what each answer carried until
+/// its caller is done with it.
 ///
 /// A wait gives the answer's result, 1011 when that is negative, 1010 when none came in time, and 1035 when
-/// it was cancelled. An answer that is handled before its wait has begun is held for it. Under one sequence
-/// the first answer holds, wherever it comes: the answer stores keep what it carried, and its result is the
-/// wait's.
-class WaitTable : public IWaitState
+/// it was cancelled. The wait's own record is the only authority on whether a sequence is awaited:
+/// - An answer is taken in once (`AnswerIntake`): the first for a sequence that a wait holds is the one its
+///   caller gets, for its result and for what it carried; any later one changes nothing.
+/// - The platform picks most sequences as it sends, so an answer may come before its caller's wait begins.
+///   Each exported call therefore opens a `Call` before it sends anything, and an answer that finds no wait
+///   is held for the calls under way when it came: taken by the first of them that waits for its sequence,
+///   and dropped once they have all ended. An answer that comes while no call is under way, late or for a
+///   sequence never sent, is dropped with all it carried, and counted in the log.
+/// - What an answer carried is registered with its record, and leaves the answer stores when the call that
+///   waited for it ends, or at once when its wait ended without it. So memory grows with the calls that run,
+///   and no bound ever drops an answer that a caller awaits.
+class WaitTable
 {
     struct EventInfo;
+    struct Early;
+    struct Stripe;
 
 public:
-    /// A wait record taken before its request is sent. It goes back to the pool with this object.
+    WaitTable();
+    virtual ~WaitTable();
+
+    WaitTable(const WaitTable&) = delete;
+    WaitTable& operator=(const WaitTable&) = delete;
+
+    /// Kept for a runner that will wait for the answer of a request sent before it started, as an
+    /// asynchronous login: an answer that comes in between is held for it as for a call under way.
+    class Hold
+    {
+    public:
+        explicit Hold(WaitTable& table);
+        ~Hold();
+
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        friend class WaitTable;
+        WaitTable& m_table;
+        uint64_t m_nTicket;
+    };
+
+    /// One exported call, or one run that waits for a Hold's answer, from before it sends anything until it
+    /// returns. What its waits' answers carried is released when it ends. Opened and ended on one thread.
+    class Call
+    {
+    public:
+        explicit Call(WaitTable& table);
+        Call(WaitTable& table, const Hold& hold);
+        ~Call();
+
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+    private:
+        friend class WaitTable;
+        WaitTable& m_table;
+        const uint64_t m_nTicket;
+        const bool m_bOwnTicket;
+        Call* const m_pOuter; // this thread's call that was current before this one
+        std::vector<AnswerRelease> m_releases;
+        std::vector<int> m_taken; // the sequences whose answers it has taken
+    };
+
+    /// A wait record, from before its request goes out or from its send until the wait ends.
     class Reservation
     {
     public:
@@ -33,19 +90,50 @@ public:
 
     private:
         friend class WaitTable;
-        Reservation(WaitTable& table, EventInfo& record, bool bBeforeRequest)
-            : m_table(table), m_record(record), m_bBeforeRequest(bBeforeRequest)
+        Reservation(WaitTable& table, std::shared_ptr<EventInfo> pRecord)
+            : m_table(table), m_pRecord(std::move(pRecord))
         {}
 
         WaitTable& m_table;
-        EventInfo& m_record;
-        const bool m_bBeforeRequest;
+        const std::shared_ptr<EventInfo> m_pRecord;
+    };
+
+    /// Taking in one answer, on the thread that delivers it, or on the worker with the decision that the
+    /// intake took, which the worker's message carries. While it lives, the answer stores keep what this
+    /// answer carries under its sequence only if it is the one that its caller gets.
+    class AnswerIntake final : public IntakeScope
+    {
+    public:
+        enum class When
+        {
+            AtOnce,         ///< an answer
+            WhenAskedAbout, ///< a notification, which only a store or an acknowledgement makes an answer
+        };
+
+        /// Decides for a message that comes in under this sequence.
+        AnswerIntake(WaitTable& table, int nSeq, When when = When::AtOnce);
+        /// Resumes the decision that was taken when the answer came in (nAnswer 0: refused).
+        AnswerIntake(WaitTable& table, int nSeq, uint64_t nAnswer);
+
+        /// Names the answer that was taken in, for the worker's message; 0 when it was refused.
+        uint64_t Answer() { return AnswerHere(m_nSeq, true); }
+
+    private:
+        uint64_t AnswerHere(int nSeq, bool bDecide) override;
+        void KeepHere(const AnswerRelease& release) override;
+        bool IsAwaitedHere(int nSeq) const override { return m_table.IsAwaited(nSeq); }
+
+        WaitTable& m_table;
+        const int m_nSeq;
+        bool m_bDecided = false;
+        uint64_t m_nAnswer = 0;
     };
 
     /// Waits for the answer to a request that has been sent.
     int WaitTime(int nTimeout, int nSeq);
 
-    /// For a request that is given its sequence: reserve, send, then wait.
+    /// For a request that is given its sequence: reserve, send, then wait. An answer that came before the
+    /// reservation belongs to no request of this caller.
     [[nodiscard]] Reservation CreateEventBySequence(int nSeq) { return Reserve(nSeq, true); }
     int WaitTimeOut(int nTimeout, const Reservation& reservation);
 
@@ -56,28 +144,12 @@ public:
     /// tear-down, which must not wait for a platform that has gone silent.
     void CancelAll();
 
-    /// Hands an answer's result to its wait. False when nobody was waiting.
-    bool SetEventBySeq(int nSeq, int nRet);
+    /// Hands the result of the answer that the intake took in (nAnswer) to its wait, on the worker. True when
+    /// a wait took it; false for an answer held for a wait that has not begun, and for one that was refused.
+    bool SetEventBySeq(int nSeq, int nRet, uint64_t nAnswer);
 
-    /// Whether a wait for this sequence has ended and none has begun since: nobody will take what a later
-    /// answer carries. The latest sequences are remembered, far more than can be waited for at once. Any
-    /// thread, without the mutex.
-    bool HasEnded(int nSeq) const
-    {
-        return m_recentWaits.Is(nSeq, WaitMarks::kEnded) || m_recentWaits.Is(nSeq, WaitMarks::kAnsweredEnded);
-    }
-    /// Notes, on the intake's thread, that an answer has come for a sequence whose wait has not ended.
-    void NoteAnswer(int nSeq) { m_recentWaits.MarkAnswered(nSeq); }
-    /// Whether the caller of this sequence may still take what its answer carried: its wait runs, or the
-    /// answer came before the wait began, or it woke the wait, whose caller may not have taken it yet. Any
-    /// thread, without the mutex.
-    bool IsAwaited(int nSeq) const override
-    {
-        return !m_recentWaits.Is(nSeq, WaitMarks::kEnded) && m_recentWaits.Knows(nSeq);
-    }
-
-    /// For the log: whether a wait for this sequence has ended and left its record in the pool.
-    bool HasFreeEventInfo(int nSeq);
+    /// Whether a wait holds this sequence, or an answer to it is held for a call under way.
+    bool IsAwaited(int nSeq) const;
 
 protected:
     /// Whether the calling thread is the one that hands the answers to the waits: a wait there would end
@@ -85,83 +157,49 @@ protected:
     virtual bool IsAnsweringThread() const { return false; }
 
 private:
-    /// Records beyond this number are deleted when their waits end. It does not limit the waits.
-    static constexpr size_t EVENTINOF_COUNT_MAX = 100;
-    static constexpr size_t kMaxEarlyAnswers = 4096;
+    // Each sequence belongs to one stripe, which holds its records and held answers whole under its own
+    // mutex; the stripes only spread the lock.
+    static constexpr size_t kStripes = 16;
+    // The calls under way, spread by thread so that their registration contends little.
+    static constexpr size_t kCallShards = 64;
+    /// A last defence against a platform that answers what nobody asked while a call runs long.
+    static constexpr size_t kMaxEarly = 2048;
+    /// Idle records kept for reuse in each stripe.
+    static constexpr size_t kSpareRecords = 8;
 
-    struct EventInfo
-    {
-        std::condition_variable m_event;
-        int m_nMsgSeq = 0;
-        bool m_bBusy = false;
-        std::optional<int> m_nRet; // the first result holds: a second answer does not change it
-        bool m_bAnswered = false;  // m_nRet is an answer's, not a cancellation's
-    };
     using Lock = std::unique_lock<std::mutex>;
 
     Reservation Reserve(int nSeq, bool bBeforeRequest);
+    void EndReservation(const std::shared_ptr<EventInfo>& pRecord);
+    uint64_t Admit(int nSeq);
+    bool DropOldest(Stripe& stripe, std::vector<AnswerRelease>& releases);
+    void Attach(int nSeq, uint64_t nAnswer, const AnswerRelease& release);
 
-    // With the mutex held.
-    std::shared_ptr<EventInfo> GetEventInfoBySeq(int nSeq) const;
-    EventInfo& GetFreeEventInfo();
-    void DelEventInfo(const EventInfo& record);
+    uint64_t OpenTicket();
+    void CloseTicket(uint64_t nTicket);
+    /// The oldest ticket of a call under way, or UINT64_MAX.
+    uint64_t OldestTicket();
+    /// Drops the held answers that no call under way can take.
+    void Sweep();
+
+    Stripe& StripeOf(int nSeq) { return *m_stripes[size_t(uint32_t(nSeq)) % kStripes]; }
+    const Stripe& StripeOf(int nSeq) const { return *m_stripes[size_t(uint32_t(nSeq)) % kStripes]; }
+    Call* CurrentCall() const;
+    static void Release(std::vector<AnswerRelease>& releases);
     static void Wake(Lock& lock, const std::shared_ptr<EventInfo>& pRecord, int nRet);
 
-    /// What became of the waits for the latest sequences: one slot per sequence modulo its size, so a mark
-    /// costs no allocation and no lock, and a sequence is forgotten only once a later one takes its slot.
-    class WaitMarks
+    struct alignas(64) CallShard
     {
-    public:
-        enum Mark : uint64_t
-        {
-            kWaiting = 1,
-            kEnded = 2,         ///< by a time-out or a cancellation: nobody takes its answer
-            kAnswered = 3,      ///< before its wait began
-            kAnsweredEnded = 4, ///< by its answer
-        };
-
-        void Set(int nSeq, Mark mark)
-        {
-            if (nSeq >= 0)
-                Slot(nSeq).store(Packed(nSeq, mark), std::memory_order_release);
-        }
-        /// Leaves a running or ended wait's mark as it is.
-        void MarkAnswered(int nSeq)
-        {
-            if (nSeq < 0)
-                return;
-            uint64_t nOld = Slot(nSeq).load(std::memory_order_acquire);
-            while (!Holds(nOld, nSeq) && !Slot(nSeq).compare_exchange_weak(nOld, Packed(nSeq, kAnswered),
-                                                                           std::memory_order_acq_rel)) {
-            }
-        }
-        /// Whether the slot holds a mark of this sequence.
-        bool Knows(int nSeq) const
-        {
-            return nSeq >= 0 && Holds(Slot(nSeq).load(std::memory_order_acquire), nSeq);
-        }
-        bool Is(int nSeq, Mark mark) const
-        {
-            return nSeq >= 0 && Slot(nSeq).load(std::memory_order_acquire) == Packed(nSeq, mark);
-        }
-
-    private:
-        static constexpr size_t kSlots = 4096; // a power of two
-        static constexpr int kMarkBits = 3;
-        static bool Holds(uint64_t nSlot, int nSeq)
-        {
-            return nSlot != 0 && nSlot >> kMarkBits == uint32_t(nSeq);
-        }
-        static uint64_t Packed(int nSeq, Mark mark) { return uint64_t(uint32_t(nSeq)) << kMarkBits | mark; }
-        std::atomic<uint64_t>& Slot(int nSeq) { return m_slots[size_t(nSeq) & (kSlots - 1)]; }
-        const std::atomic<uint64_t>& Slot(int nSeq) const { return m_slots[size_t(nSeq) & (kSlots - 1)]; }
-
-        std::array<std::atomic<uint64_t>, kSlots> m_slots{}; // 0: no mark
+        std::mutex mutex;
+        std::vector<uint64_t> tickets; // of the calls under way on this shard's threads
     };
 
-    std::mutex m_mtxVecEvent;
-    std::vector<std::shared_ptr<EventInfo>> m_vecEvent;
-    bool m_bCancelledAll = false;
-    KeyedStore<int, int> m_earlyAnswers{kMaxEarlyAnswers};
-    WaitMarks m_recentWaits;
+    std::array<std::unique_ptr<Stripe>, kStripes> m_stripes;
+    std::array<CallShard, kCallShards> m_calls;
+    std::atomic<uint64_t> m_nNextTicket{1};  // taken under a shard's mutex
+    std::atomic<size_t> m_nCallsUnderWay{0}; // changed under a shard's mutex
+    std::atomic<size_t> m_nEarly{0};         // answers held for calls under way
+    std::atomic<uint64_t> m_nLastAnswer{0};
+    std::atomic<uint64_t> m_nDropped{0}; // answers that no wait held
+    std::atomic<bool> m_bCancelledAll{false};
 };

@@ -53,7 +53,8 @@ public:
     /// 1014 when there was nothing.
     int ClearRecInfo();
 
-    // The days of a month that have recordings, from the answer until its query takes them.
+    // The days of a month that have recordings, from the answer until its query takes them. The playback
+    // session takes in only the answer of its own exchange, so this is no store of the wait table's answers.
     void SetRecordDatas(int nSeq, std::string strDays) { m_mapRecordDatas.Put(nSeq, std::move(strDays)); }
     std::string GetRecordDaysofTheMonth(int nSeq) { return m_mapRecordDatas.Take(nSeq).value_or(""); }
     void ClearRecordDatas() { m_mapRecordDatas.Clear(); }
@@ -62,5 +63,5 @@ private:
     tevo::DMutex m_mtxRecordMap;
     std::map<std::string, Detail_Record_Info_t> m_mapRecord;
 
-    AnswerStore<std::string> m_mapRecordDatas;
+    KeyedStore<int, std::string> m_mapRecordDatas;
 };

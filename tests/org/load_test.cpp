@@ -110,20 +110,17 @@ TEST_F(TreeLoad, AFailedLoadReportsNoLengthAndLeavesTheTree)
 
 TEST_F(TreeLoad, AFailedTreeFailsTheLoadAlsoWhenBothAnswersComeBeforeTheWait)
 {
-    int32_t nSeq = 0;
-    ASSERT_EQ(ORVEX_MakeSequence(h, nSeq), 0);
-    constexpr int kRequestsBeforeTheLoad = 2; // the FTP path, and Sync()
-    Orvex::GetAllOrgMsg tree;
-    tree.m_cmd = Orvex::ORVEX_CMD_MESSAGE_GET_ALL_ORG_TREE;
-    tree.m_sequence = nSeq + kRequestsBeforeTheLoad + 1;
-    tree.m_retVal = 12;
-    platform->Deliver(Orvex::ORVEX_FUNC_GENERAL, tree);
-    Notice(Orvex::ORVEX_CMD_GET_GROUP, [&](auto& msg) {
-        msg.m_msgType = Orvex::ORVEX_MSG_RESPONSE;
-        msg.m_sequence = tree.m_sequence;
+    // Both come while the request is being sent.
+    platform->SetPolicy([&](const sim::Request& request) {
+        if (request.operation != "GetGroup")
+            return sim::Reaction();
+        Orvex::GetAllOrgMsg tree;
+        tree.m_cmd = Orvex::ORVEX_CMD_MESSAGE_GET_ALL_ORG_TREE;
+        tree.m_sequence = request.sequence;
+        tree.m_retVal = 12;
+        platform->Deliver(Orvex::ORVEX_FUNC_GENERAL, tree);
+        return sim::AnswerEarly();
     });
-
-    platform->Script("GetGroup", sim::StaySilent());
     int32_t nLen = 0;
     EXPECT_EQ(ORVEX_LoadDGroupInfo(h, nLen, kBrief), 12);
 }

@@ -1,4 +1,5 @@
 #include "MessageStore/PrisonStore.h"
+#include "fixture/AnyAnswer.h"
 #include "fixture/SdkTest.h"
 #include "support/Heap.h"
 
@@ -573,10 +574,13 @@ namespace {
 TEST(DiskCount, BoundsTheCopyWhateverTheListHolds)
 {
     PrisonStore store;
-    store.AddDiskInfo(7, "dev", std::vector<Single_Disk_Info_t>(5, {9, 0, 0, 0, 0, 0, 0}));
+    {
+        const AnyAnswer intake;
+        store.AddDiskInfo(7, "dev", std::vector<Single_Disk_Info_t>(5, {9, 0, 0, 0, 0, 0, 0}));
+    }
     Single_Disk_Info_t disks[6] = {};
     Device_Disk_Info_t info{"", 0, disks};
-    EXPECT_EQ(store.GetDiskInfoBySeq(7, info), ORVEX_CORE_ERROR_ERROR_LEN) << "no count was told";
+    EXPECT_EQ(store.GetDiskInfoBySeq(7, info), ORVEX_CORE_ERROR_FOUND_FAIL) << "no count was told";
     EXPECT_EQ((Args{info.nDiskInfoSize, disks[0].nDiskId}), (Args{0, 0}));
 
     ASSERT_EQ(store.GetDiskInfoCountBySeq(7), 5);

@@ -12,10 +12,15 @@ constexpr int kMinute = 60000;
 TEST(WaitTableCancel, EndsTheWaitsWithoutAnAnswerAndKeepsTheAnswersThatHaveCome)
 {
     WaitTable table;
+    const WaitTable::Call call(table);
+    const auto answer = [&](int nSeq, int nRet) {
+        WaitTable::AnswerIntake intake(table, nSeq);
+        return table.SetEventBySeq(nSeq, nRet, intake.Answer());
+    };
     const auto answered = table.CreateEventBySequence(1);
     const auto silent = table.CreateEventBySequence(2);
-    ASSERT_TRUE(table.SetEventBySeq(1, ORVEX_RET_DEVICE_OFFLINE));
-    ASSERT_FALSE(table.SetEventBySeq(3, 0)); // before its wait has begun
+    ASSERT_TRUE(answer(1, ORVEX_RET_DEVICE_OFFLINE));
+    ASSERT_FALSE(answer(3, 0)); // before its wait has begun
     auto waiting = InBackground([&] { return table.WaitTime(kMinute, 4); });
 
     table.CancelAll();
@@ -24,7 +29,7 @@ TEST(WaitTableCancel, EndsTheWaitsWithoutAnAnswerAndKeepsTheAnswersThatHaveCome)
     EXPECT_EQ(table.WaitTime(kMinute, 3), 0);
     EXPECT_EQ(table.WaitTime(kMinute, 5), ORVEX_CORE_ERROR_CANCELED);
     EXPECT_EQ(waiting.get(), ORVEX_CORE_ERROR_CANCELED);
-    table.SetEventBySeq(2, 0);
+    answer(2, 0);
     EXPECT_EQ(table.WaitTimeOut(kMinute, silent), ORVEX_CORE_ERROR_CANCELED) << "an answer after the end";
 }
 

@@ -58,16 +58,13 @@ TEST_F(Wait, OnlyAcknowledgedCommandsWakeTheirCaller)
         {ORVEX_CMD_SAVE_TALK_FILE_INFO, ORVEX_MSG_RESPONSE, 0, ORVEX_CORE_ERROR_TIMEOUT},
         {ORVEX_CMD_QUERY_TALK_FILE_INFO, ORVEX_MSG_RESPONSE, 0, ORVEX_CORE_ERROR_TIMEOUT},
     };
-    platform->Script("ReconnectToCMS", sim::StaySilent(), sim::Control::kAlways);
     for (const auto& test : cases) {
-        int32_t nSeq = 0;
-        ASSERT_EQ(ORVEX_MakeSequence(h, nSeq), 0);
-        ORVEXCBMessage msg;
-        msg.m_cmd = test.command;
-        msg.m_msgType = test.type;
-        msg.m_sequence = nSeq + 1; // the call's own
-        msg.m_retVal = test.nRet;
-        EXPECT_EQ(platform->Deliver(ORVEX_FUNC_GENERAL, msg), 0) << test.command;
+        // The platform answers the call's own request with this message.
+        platform->Script("ReconnectToCMS", sim::AnswerWith<ORVEXCBMessage>([&](ORVEXCBMessage& msg) {
+                             msg.m_cmd = test.command;
+                             msg.m_msgType = test.type;
+                             msg.m_retVal = test.nRet;
+                         }));
         EXPECT_EQ(Call(kBrief), test.nExpected) << test.command;
     }
 }
@@ -103,24 +100,28 @@ TEST_F(Wait, AnAnswerWithoutItsDataIsNoSuccess)
     EXPECT_EQ(call.get(), ORVEX_CORE_ERROR_SYNCFUN_ERROR);
 }
 
-TEST_F(Wait, AThousandAnswersAheadOfTheirWaitsAreAllKept)
+// Each answer is taken by the call that sent its request, also when it comes before that call waits, and
+// one that no request had is nobody's.
+TEST_F(Wait, AnswersAheadOfTheirWaitsGoToTheirOwnCallsAndNoneToALaterOne)
 {
     constexpr int kCalls = 1000;
-    int32_t nFirst = 0;
-    ASSERT_EQ(ORVEX_MakeSequence(h, nFirst), 0);
-    nFirst += 2; // Sync() takes one
-    for (int i = 0; i < kCalls; ++i) {
-        Orvex::ORVEXCBMessage answer;
-        answer.m_cmd = Orvex::ORVEX_CMD_RECONNECT_TO_CMS;
-        answer.m_sequence = nFirst + i;
-        answer.m_retVal = 1000000 + i;
-        platform->Deliver(Orvex::ORVEX_FUNC_GENERAL, answer);
-    }
-    Sync();
-
-    platform->Script("ReconnectToCMS", sim::StaySilent(), sim::Control::kAlways);
+    int nAnswer = 0;
+    sim::Reaction early = sim::AnswerWith<Orvex::ORVEXCBMessage>(
+        [&](Orvex::ORVEXCBMessage& msg) { msg.m_retVal = 1000000 + nAnswer++; });
+    early.timing = sim::Reaction::Timing::Early;
+    platform->Script("ReconnectToCMS", early, kCalls);
     for (int i = 0; i < kCalls; ++i)
-        ASSERT_EQ(Call(0), 1000000 + i);
+        ASSERT_EQ(Call(kPatience), 1000000 + i);
+
+    int32_t nSeq = 0;
+    ASSERT_EQ(ORVEX_MakeSequence(h, nSeq), 0);
+    Orvex::ORVEXCBMessage stray;
+    stray.m_cmd = Orvex::ORVEX_CMD_RECONNECT_TO_CMS;
+    stray.m_sequence = nSeq + 1; // the next call's, before it was sent
+    stray.m_retVal = ORVEX_RET_DEVICE_OFFLINE;
+    platform->Deliver(Orvex::ORVEX_FUNC_GENERAL, stray);
+    platform->Script("ReconnectToCMS", sim::StaySilent());
+    EXPECT_EQ(Call(kBrief), ORVEX_CORE_ERROR_TIMEOUT);
 }
 
 TEST_F(Wait, SimultaneousCallersEachGetTheirOwnAnswer)

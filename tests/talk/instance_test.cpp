@@ -1,6 +1,7 @@
 // The talk and call operations that no exported function reaches.
 
 #include "Instance/PDLLOrvex.h"
+#include "fixture/AnyAnswer.h"
 #include "talk/Voice.h"
 
 #include <Calyx/CallMessages.h>
@@ -86,7 +87,10 @@ TEST(CallStore, HandsAStartAnswerOutOnce)
     pAnswer->m_sequence = 5;
     pAnswer->sessionId = 9;
     CallStore store;
-    store.SetCallParam(*pAnswer);
+    {
+        const AnyAnswer intake;
+        store.SetCallParam(*pAnswer);
+    }
 
     StartCallParam_t param{};
     EXPECT_EQ(store.GetCallParam(5, param), 0);

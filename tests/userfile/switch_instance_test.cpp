@@ -10,6 +10,7 @@ TEST(SwitchInstance, AOneWindowTaskGetsItsIdOnlyOnceUploadedAndTheNextEditStarts
 {
     CPDLLOrvex sdk;
     ASSERT_EQ(sdk.Init(nullptr), 0);
+    const WaitTable::Call call(sdk.Waits()); // as an exported function registers
     const auto platform = sim::Control::LastCreated();
     Login_Info_t login = DemoLogin();
     CopyText(login.szUsername, "instance");
