@@ -18,6 +18,7 @@ protected:
     FlowReport()
     {
         EXPECT_EQ(sdk.Init(nullptr), 0);
+        call.emplace(sdk.Waits()); // as an exported function registers
         platform = Orvex::sim::Control::LastCreated();
         // Every request succeeds, and the built-in site sends no samples of its own.
         platform->SetPolicy([](const Orvex::sim::Request&) { return Orvex::sim::Fail(0); });
@@ -56,6 +57,7 @@ protected:
     std::function<void()> insideCallback; // once
     std::shared_ptr<Orvex::sim::Control> platform;
     CPDLLOrvex sdk;
+    std::optional<WaitTable::Call> call;
 };
 
 TEST_F(FlowReport, SumsEachSubscribedChannelAndStartsAgainFromZero)

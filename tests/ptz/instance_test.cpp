@@ -12,6 +12,7 @@ TEST(PtzInstance, RequestsWithoutAnExportAreSentAndAcknowledged)
 {
     CPDLLOrvex sdk;
     ASSERT_EQ(sdk.Init(nullptr), 0);
+    const WaitTable::Call call(sdk.Waits()); // as an exported function registers
     const auto platform = sim::Control::LastCreated();
     ASSERT_EQ(sdk.Login(DemoLogin(), false, kPatience), 0);
     platform->StartRecording();

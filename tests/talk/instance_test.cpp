@@ -16,12 +16,14 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(sdk.Init(nullptr), 0);
+        call.emplace(sdk.Waits()); // as an exported function registers
         platform = sim::Control::LastCreated();
         ASSERT_EQ(sdk.Login(DemoLogin(), false, kPatience), 0);
     }
 
     Ear ear;
     CPDLLOrvex sdk;
+    std::optional<WaitTable::Call> call;
     std::shared_ptr<sim::Control> platform;
 };
 
