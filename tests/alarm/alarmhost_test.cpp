@@ -96,8 +96,8 @@ TEST_F(AlarmHost, CommandsReachTheHostsAndTheirReportsTheCallbacks)
     ASSERT_EQ(ORVEX_QueryNetAlarmHostStatus(h, "a", 4, zones, kPatience), 0);
     EXPECT_EQ((Args{zones[0].bByPass, zones[1].bByPass, zones[1].bDefend}), (Args{false, true, false}));
 
-    ASSERT_EQ(ORVEX_ControlVideoAlarmHost(h, "b", 6, 5, kPatience), 0);
-    EXPECT_THAT(video.Wait(), ElementsAre(Args{h, "b", 6, 5}));
+    ASSERT_EQ(ORVEX_ControlVideoAlarmHost(h, "1000001", 2, 5, kPatience), 0);
+    EXPECT_THAT(video.Wait(), ElementsAre(Args{h, "1000001", 2, 5}));
 
     const auto pReport = sim::MakeNotice<PowerGridReportMsg>(ORVEX_CMD_PEC_POWERGRID_REPORT);
     CopyText(pReport->szId, "grid");

@@ -112,7 +112,7 @@ TEST_F(AlarmHistory, AnRfidPageIsReadFromJsonOfAnyShape)
 TEST_F(AlarmHistory, APictureIsLookedForBelowTheAlarmImageServer)
 {
     const auto fetch = [&](const std::string& strUrl, int nTimeout = kPatience) {
-        return ORVEX_QueryIvsbAlarmPicture(h, OP_FTP_TYPE_DOWN, "camera", strUrl.c_str(), "local.jpg",
+        return ORVEX_QueryIvsbAlarmPicture(h, OP_FTP_TYPE_DOWN, "1000001$1$0$0", strUrl.c_str(), "local.jpg",
                                            nTimeout);
     };
     EXPECT_EQ(fetch("a.jpg"), ORVEX_CORE_ERROR_WITHOUT_INIT);
@@ -130,7 +130,7 @@ TEST_F(AlarmHistory, APictureIsLookedForBelowTheAlarmImageServer)
     ASSERT_EQ(fetch("a.jpg"), 0);
     const Args args = LastArgs("QueryIvsbAlarmPic");
     EXPECT_THAT(args[2].text, testing::MatchesRegex("ftp://" + strHost + "(/[^/]+)*/a.jpg"));
-    EXPECT_EQ(args, (Args{1, "camera", args[2].text, "local.jpg", "user", "7077"}));
+    EXPECT_EQ(args, (Args{1, "1000001$1$0$0", args[2].text, "local.jpg", "user", "7077"}));
     ASSERT_EQ(fetch(std::string(3000, 'u')), 0);
     EXPECT_EQ(LastArgs("QueryIvsbAlarmPic")[2].text.size(), 2047U);
     platform->Script("QueryIvsbAlarmPic", sim::Refuse());

@@ -15,7 +15,8 @@ struct CameraRequest
     const char* szExport;
     const char* szOperation;
     std::function<int(Site& site, const char* szCameraId)> send;
-    bool bChannelIdOnly = false; ///< a bare device id is refused before it is sent
+    bool bChannelIdOnly = false;   ///< a bare device id is refused before it is sent, or names a device
+    const char* szKnown = kCamera; ///< an id that the site serves
 
     friend std::ostream& operator<<(std::ostream& out, const CameraRequest& request)
     {
@@ -43,6 +44,18 @@ int32_t OpenLive(Site& site, const char* szCameraId)
     int32_t nSeq = -1;
     EXPECT_EQ(ORVEX_GetRealStream(site.h, nSeq, &live, NoMedia, nullptr, kPatience), 0);
     return nSeq;
+}
+
+int NoPictures(int, const char*, char*, int, void*, orvex_picdata_notify_e)
+{
+    return 0;
+}
+
+Alarm_Query_Info_t AlarmsOf(const char* szCameraId)
+{
+    auto query = For<Alarm_Query_Info_t>(szCameraId);
+    query.uEndTime = HoursAgo(0);
+    return query;
 }
 
 Query_Record_Info_t Recordings(const char* szCameraId)
@@ -85,6 +98,8 @@ int WithRecord(Site& site, const char* szCameraId)
     auto record = For<Record>(szCameraId);
     return kExport(site.h, &record, kPatience);
 }
+
+constexpr const char* kDoor = "1000004$7$0$0";
 
 // The streams that open play on until the site goes.
 const CameraRequest kRequests[] = {
@@ -355,51 +370,173 @@ const CameraRequest kRequests[] = {
      }},
     {"ORVEX_ClearDevAlarm", "ClearDevAlarm",
      [](Site& site, const char* szId) { return ORVEX_ClearDevAlarm(site.h, szId, 1, kPatience); }, true},
+    {"ORVEX_QueryRecordDaysofTheMonth", "QueryRecordDate",
+     [](Site& site, const char* szId) {
+         char days[128] = {};
+         int32_t nLength = 0;
+         return ORVEX_QueryRecordDaysofTheMonth(site.h, szId, ORVEX_CORE_RECSOURCE_PLATFORM,
+                                                ORVEX_CORE_PB_RECORD_ALLDAY, HoursAgo(0), days, &nLength,
+                                                kPatience);
+     }},
+
+    // Alarms: the history's queries take a device's id too, for the alarms of its cameras.
+    {"ORVEX_QueryAlarmInfo", "QueryAlarm",
+     [](Site& site, const char* szId) {
+         auto query = AlarmsOf(szId);
+         Single_Alarm_Info_t alarms[2];
+         Alarm_Info_t page{2, 0, alarms};
+         return ORVEX_QueryAlarmInfo(site.h, &query, &page, 0, 2, kPatience);
+     },
+     true},
+    {"ORVEX_QueryRFIDAlarmInfo", "QueryRFIDAlarm",
+     [](Site& site, const char* szId) {
+         auto query = AlarmsOf(szId);
+         Single_Alarm_Info_t alarms[2];
+         Alarm_Info_t page{2, 0, alarms};
+         return ORVEX_QueryRFIDAlarmInfo(site.h, &query, &page, 0, 2, nullptr, nullptr, kPatience);
+     },
+     true},
+    {"ORVEX_QueryAlarmCount", "QueryAlarmCount",
+     [](Site& site, const char* szId) {
+         auto query = AlarmsOf(szId);
+         int32_t nCount = 0;
+         return ORVEX_QueryAlarmCount(site.h, &query, nCount, kPatience);
+     },
+     true},
+    {"ORVEX_QueryIvsbAlarmPicture", "QueryIvsbAlarmPic",
+     [](Site& site, const char* szId) {
+         const std::string strPicture = FileFor(site, szId, "alarm");
+         return ORVEX_QueryIvsbAlarmPicture(site.h, OP_FTP_TYPE_DOWN, szId, "alarm.jpg", strPicture.c_str(),
+                                            kPatience);
+     }},
+    {"ORVEX_ControlVideoAlarmHost", "ControlAlarmHost",
+     [](Site& site, const char* szId) {
+         // The host's device and the camera's number there.
+         const std::string_view id = szId;
+         const std::string strDevice(id.substr(0, id.find('$')));
+         const int nChannel = std::atoi(szId + id.rfind('$') + 1);
+         return ORVEX_ControlVideoAlarmHost(site.h, strDevice.c_str(), nChannel, 7, kPatience);
+     },
+     true},
+
+    // Doors, pictures, talks, sharing
+    {"ORVEX_SetDoorCmd", "SetDoorCmd",
+     [](Site& site, const char* szId) {
+         auto open = For<SetDoorCmd_Request_t>(szId);
+         open.cmd = CORE_DOOR_CMD_OPEN;
+         return ORVEX_SetDoorCmd(site.h, &open, kPatience);
+     },
+     false, kDoor},
+    {"ORVEX_QueryFtpPic", "QueryFtpPic",
+     [](Site& site, const char* szId) {
+         return ORVEX_QueryFtpPic(site.h, szId, HoursAgo(2), HoursAgo(0), kPatience);
+     }},
+    {"ORVEX_StartPicMonitor", "StartPicMonitor",
+     [](Site& site, const char* szId) {
+         return ORVEX_StartPicMonitor(site.h, szId, NoPictures, nullptr, BAY_MONITOR_CAR, 0);
+     },
+     false, kCheckpoint},
+    {"ORVEX_GetTalkStream", "StartTalk",
+     [](Site& site, const char* szId) {
+         Get_TalkStream_Info_t talk = TalkStream();
+         CopyText(talk.szCameraId, szId);
+         int32_t nSeq = 0;
+         return ORVEX_GetTalkStream(site.h, nSeq, &talk, nullptr, nullptr, kPatience);
+     }},
+    {"ORVEX_ShareVideo", "ShareVideo",
+     [](Site& site, const char* szId) {
+         auto video = For<ShareVideoInfo>(szId);
+         int32_t nUserId = 2;
+         return ORVEX_ShareVideo(site.h, &video, 1, &nUserId, 1, "look", kPatience);
+     }},
 };
 
-/// Those that take a camera id and send nothing for it.
-const std::map<std::string, const char*> kSendingNothing = {
+/// Those that take a camera id and have no row, and why.
+const std::map<std::string, const char*> kExceptions = {
+    // They send nothing for it.
     {"ORVEX_GetIvsRule", "copies the rule that ORVEX_GetIvsRuleSzLen() fetched"},
     {"ORVEX_CloseRecordStreamByCameraId", "closes the camera's playbacks, and has none of an unknown camera"},
     {"ORVEX_SynchroCloseRecordStreamByCameraId", "likewise"},
+    {"ORVEX_CloseTalkStreamByCameralId", "closes the camera's talks, and has none of an unknown camera"},
     {"ORVEX_QueryFaceData", "copies the page that ORVEX_QueryFaceDataLength() fetched"},
     {"ORVEX_QueryIvsfAlarmData", "copies the page that ORVEX_QueryIvsfAlarmDataLength() fetched"},
     {"ORVEX_ExtractFacePicData", "copies the face that ORVEX_ExtractFacePicDataLength() fetched"},
     {"ORVEX_GetIvsfAlarmPic", "copies the picture that ORVEX_GetIvsfAlarmPicLength() fetched"},
+    {"ORVEX_GetCruiseCount", "reads the cruises that ORVEX_QueryCruise() fetched"},
+    {"ORVEX_GetPrePointCountList", "likewise"},
+    {"ORVEX_GetCruiseInfo", "likewise"},
+    {"ORVEX_GetRecordInfo", "copies the recordings that ORVEX_QueryRecord() fetched"},
+    {"ORVEX_GetChannelInfoById", "reads the organisation that the library loaded"},
+    {"ORVEX_GetChannelStatus", "likewise"},
+    {"ORVEX_GetDeviceInfoById", "likewise"},
+    {"ORVEX_GetCameraIdbyDevInfo", "likewise, from a device's address and a channel number"},
+    {"ORVEX_GetChnlType", "reads the id's text"},
+    {"ORVEX_GetDevIdByChnId", "likewise"},
+    {"ORVEX_GetUploadFtpPicUrl", "writes an address made of the id"},
+    {"ORVEX_UploadFtpPic", "sends a file to the FTP server under that address, and the platform nothing"},
+    // They do not wait for the platform's verdict, which cannot reach the caller.
+    {"ORVEX_SendAlarmToServer", "0 once sent; the site keeps no alarm of an unknown camera or device"},
+    {"ORVEX_SaveOptLog", "0 once sent"},
+    {"ORVEX_RemoteDeviceSnap", "0 once sent; the snapshot callback follows"},
+    // Answered for any id, as the README says.
+    {"ORVEX_QueryRecord", "a playback by file of an unknown id can be rehearsed only with a file to play"},
+    {"ORVEX_QueryRecordByStreamType", "likewise"},
+    {"ORVEX_OpenIntrusionDetection", "sent in JSON, which the site answers alike for every method"},
+    {"ORVEX_QueryRecordLock", "likewise"},
+    {"ORVEX_RecordLockOperation", "likewise"},
 };
 
-/// The exports that take a time-out and a camera id, as a text or as the first member of their record, of the
-/// headers whose camera requests the site checks against its tree (the README names those of other headers
-/// that it answers for any id).
+/// The exports of all the headers that take a camera id: as a text or a record whose first member it is, by
+/// any spelling of its name, or as a device and a channel number. A camera id that an export writes out is no
+/// argument: a `char*` of it whose text says that it holds so many bytes.
 std::set<std::string> CameraFunctionsOfTheHeaders()
 {
     const std::filesystem::path api = ORVEX_API_HEADERS;
-    const std::regex recordOfOne(
-        R"(typedef struct \w+\s*\{\s*(?:///[^\n]*\s*)*char (?:szCameraId|szChannelId)\[[^}]*\}\s*(\w+);)");
+    const std::string strIdName = R"((?:sz)?(?:camera?l?|channel|chnl|chan)_?id)";
+    const std::regex recordOfOne(R"((?:typedef\s+)?struct\s+(\w+)\s*\{\s*(?:///[^\n]*\s*)*char\s+)" +
+                                     strIdName + R"(\s*\[[^}]*\}\s*(\w*)\s*;)",
+                                 std::regex::icase);
     std::set<std::string> records;
     for (const auto& header : std::filesystem::directory_iterator(api.parent_path() / "define")) {
         const std::string text = ReadFile(header.path());
         for (auto found = std::sregex_iterator(text.begin(), text.end(), recordOfOne);
-             found != std::sregex_iterator(); ++found)
+             found != std::sregex_iterator(); ++found) {
             records.insert((*found)[1]);
+            records.insert((*found)[2]);
+        }
     }
+    records.erase("");
 
-    const std::regex declaration(R"(\nORVEX_API \w+\s+(\w+)\(([^;]*)\);)");
-    const std::regex cameraText(R"(char\s*\*\s*(?:szCameraId|cameraId|szCameralID|szChannelId)\b)");
-    const std::regex recordType(R"((\w+)\s*[*&])");
+    const std::regex declaration(R"(((?:\n///[^\n]*)*)\nORVEX_API \w+\s+(\w+)\(([^;]*)\);)");
+    const std::regex idText(R"(^\s*(const\s+)?char\s*\*\s*()" + strIdName + R"()\s*$)", std::regex::icase);
+    const std::regex channelNumber(
+        R"(^\s*(?:const\s+)?(?:u?int(?:32_t)?|long)\s*&?\s*(?:n|i)?(?:chnl|channel|chan)(?:id|num|no)\s*$)",
+        std::regex::icase);
+    const std::regex word(R"(\w+)");
     std::set<std::string> names;
-    for (const char* szHeader :
-         {"real.h", "playback.h", "ptz.h", "cruise.h", "counting.h", "face.h", "extra.h"}) {
-        const std::string text = ReadFile(api / szHeader);
+    for (const auto& header : std::filesystem::directory_iterator(api)) {
+        const std::string text = ReadFile(header.path());
         for (auto found = std::sregex_iterator(text.begin(), text.end(), declaration);
              found != std::sregex_iterator(); ++found) {
-            const std::string params = (*found)[2];
-            bool bTakesOne = std::regex_search(params, cameraText);
-            for (auto type = std::sregex_iterator(params.begin(), params.end(), recordType);
-                 type != std::sregex_iterator(); ++type)
-                bTakesOne = bTakesOne || records.count((*type)[1]) != 0;
-            if (bTakesOne && params.find("nTimeout") != std::string::npos)
-                names.insert((*found)[1]);
+            const std::string doc = (*found)[1];
+            const std::string params = (*found)[3];
+            bool bTakesOne = false;
+            std::smatch id;
+            for (size_t nBegin = 0; nBegin <= params.size();) {
+                const size_t nEnd = std::min(params.find(',', nBegin), params.size());
+                const std::string param = params.substr(nBegin, nEnd - nBegin);
+                nBegin = nEnd + 1;
+                if (std::regex_match(param, id, idText)) {
+                    const std::regex written("`?" + id[2].str() + R"(`?\s+(?:must\s+)?holds?\b)");
+                    bTakesOne = bTakesOne || id[1].matched || !std::regex_search(doc, written);
+                }
+                bTakesOne = bTakesOne || std::regex_match(param, channelNumber);
+                for (auto type = std::sregex_iterator(param.begin(), param.end(), word);
+                     type != std::sregex_iterator(); ++type)
+                    bTakesOne = bTakesOne || records.count(type->str()) != 0;
+            }
+            if (bTakesOne)
+                names.insert((*found)[2]);
         }
     }
     return names;
@@ -410,11 +547,38 @@ TEST(UnknownCameraTable, HasARowForEachCameraFunctionOfTheHeaders)
     std::set<std::string> covered;
     for (const CameraRequest& request : kRequests)
         covered.insert(request.szExport);
-    for (const auto& [strName, szWhy] : kSendingNothing)
+    for (const auto& [strName, szWhy] : kExceptions)
         covered.insert(strName);
     const std::set<std::string> family = CameraFunctionsOfTheHeaders();
-    EXPECT_GT(family.size(), 30U);
+    // Those that the rule must catch and not catch.
+    for (const char* szName :
+         {"ORVEX_ShareVideo", "ORVEX_OpenIntrusionDetection", "ORVEX_ControlVideoAlarmHost",
+          "ORVEX_SubscribePtzSitAlarm", "ORVEX_GetChnlType"})
+        EXPECT_EQ(family.count(szName), 1U) << szName;
+    for (const char* szName : {"ORVEX_GetCameraIDbyStopSectionandWay", "ORVEX_QueryRecordByFileId",
+                               "ORVEX_GetChnlIdBySn", "ORVEX_FilterAlarm"})
+        EXPECT_EQ(family.count(szName), 0U) << szName;
     EXPECT_EQ(covered, family);
+}
+
+// Raising an alarm waits for no verdict, so the refusal shows in the history alone.
+TEST(UnknownCameraAlarm, IsNotKeptInTheHistory)
+{
+    Site site;
+    const auto count = [&] {
+        auto all = AlarmsOf("");
+        int32_t nCount = 0;
+        EXPECT_EQ(ORVEX_QueryAlarmCount(site.h, &all, nCount, kPatience), ORVEX_RET_SUCCESS);
+        return nCount;
+    };
+    const int32_t nBefore = count();
+    for (const char* szId : {"7000001$1$0$0", "1000001$1$0$9", kCamera, kRecorder}) {
+        auto alarm = For<Client_Alarm_Info_t>(szId);
+        alarm.uAlarmTime = HoursAgo(1);
+        EXPECT_EQ(ORVEX_SendAlarmToServer(site.h, &alarm, kPatience), ORVEX_RET_SUCCESS);
+    }
+    site.platform->WaitForRequests("SendAlarmToServer", 4);
+    EXPECT_EQ(count(), nBefore + 2);
 }
 
 class UnknownCamera : public testing::TestWithParam<CameraRequest>
@@ -433,7 +597,7 @@ TEST_P(UnknownCamera, IsRefusedByThePlatformWhereACameraOfItsTreeIsServed)
         EXPECT_EQ(request.send(site, szId), ORVEX_RET_UNKNOW_CHANNEL);
         EXPECT_EQ(site.Count(request.szOperation), nSent + 1);
     }
-    EXPECT_EQ(request.send(site, kCamera), ORVEX_RET_SUCCESS);
+    EXPECT_EQ(request.send(site, request.szKnown), ORVEX_RET_SUCCESS);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, UnknownCamera, testing::ValuesIn(kRequests),

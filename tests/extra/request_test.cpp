@@ -26,7 +26,8 @@ struct Samples
     Send_OSDInfo_t osd{"dev", "text"};
     Search_History_OSDInfo_t search{10, 20, 3, "dev"};
     Ope_OSD_Templat_Info_t templat{1, 2, 3, "text", "name", "memo"};
-    ShareVideoInfo videos[2] = {{"cam1", 1, 2, 3, 5000000004, 5000000005}, {"cam2", 6, 7, 8, 9, 10}};
+    ShareVideoInfo videos[2] = {{"1000001$1$0$1", 1, 2, 3, 5000000004, 5000000005},
+                                {"1000001$1$0$2", 6, 7, 8, 9, 10}};
     int numbers[2] = {31, 32};
     int64_t nTime = 0;
     char out[1024] = "";
@@ -93,7 +94,7 @@ std::vector<Case> EveryRequest(int32_t h, Samples& s)
          [h, &s] { return ORVEX_SendCammandToCMSByJson(h, "no json", s.out, t); }},
         {"GeneralJsonSendToDMS", {"{ }", "dev"},
          [h, &s] { return ORVEX_SendCammandToDMSByJson(h, "{ }", "dev", s.out, t); }},
-        {"ShareVideo", {"cam1", 1, 2, 3, 5000000004, 5000000005, "cam2", 6, 7, 8, 9, 10, 31, "look"},
+        {"ShareVideo", {"1000001$1$0$1", 1, 2, 3, 5000000004, 5000000005, "1000001$1$0$2", 6, 7, 8, 9, 10, 31, "look"},
          [h, &s] { return ORVEX_ShareVideo(h, s.videos, 2, s.numbers, 1, "look", t); }},
     };
     // clang-format on

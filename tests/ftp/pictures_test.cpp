@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* kCamera = "1000001$1$0$5";
+constexpr const char* kCamera = "1000001$1$0$3";
 constexpr uint64_t kCaptured = 1709770150; // 2024-03-07 08:09:10, eight hours east of Greenwich
-const std::string kPath = "ftp://host/Picture/1000001/dvr/2024-03-07/005/08/08.09.10_T";
+const std::string kPath = "ftp://host/Picture/1000001/dvr/2024-03-07/003/08/08.09.10_T";
 
 // Before any thread runs that could read the time zone.
 const int g_nZoneSet = setenv("TZ", "EAST-8", 1);
@@ -68,7 +68,7 @@ TEST_F(FtpPictures, ACameraIdCannotChangeThePath)
         EXPECT_EQ(Url(szCamera), "1009") << szCamera;
         EXPECT_EQ(Upload(szCamera, "a.jpg"), ORVEX_CORE_ERROR_INVALID_PARAM) << szCamera;
     }
-    EXPECT_EQ(Url("1000001$../..$5/.."), kPath + ".jpg");
+    EXPECT_EQ(Url("1000001$../..$3/.."), kPath + ".jpg");
     EXPECT_EQ(Count("OperatorFtpFile"), 0U);
 }
 
@@ -80,7 +80,7 @@ TEST_F(FtpPictures, AnUploadedPictureIsFoundDownloadedAndDeleted)
     EXPECT_EQ(Upload(kCamera, strLocal), ORVEX_RET_FTPCURL_LOCALFILE_NOT_OPEN);
     WriteFile(strLocal, bytes);
     ASSERT_EQ(Upload(kCamera, strLocal, kCaptured + 2), 0);
-    ASSERT_EQ(Upload("1000001$1$0$6", strLocal), 0);
+    ASSERT_EQ(Upload("1000001$1$0$2", strLocal), 0);
     ASSERT_EQ(Upload(kCamera, strLocal), 0);
     EXPECT_EQ(LastArgs("OperatorFtpFile"), (Args{strLocal, strPath, "user", "pw", OP_FTP_TYPE_UP}));
 
@@ -89,7 +89,7 @@ TEST_F(FtpPictures, AnUploadedPictureIsFoundDownloadedAndDeleted)
     ASSERT_EQ(found.nSize, 1);
     const One_Ftp_Pic_Info_t& picture = found.oneFtpPicInfo[0];
     EXPECT_EQ((Args{picture.szDevId, picture.nChlNo, picture.szCapTime, picture.szFtpPath}),
-              (Args{"1000001", 5, "2024-03-07 08:09:10", strPath}));
+              (Args{"1000001", 3, "2024-03-07 08:09:10", strPath}));
 
     EXPECT_EQ(Operate(strCopy.c_str(), picture.szFtpPath, OP_FTP_TYPE_DOWN), 0);
     EXPECT_EQ(ReadFile(strCopy), bytes);

@@ -69,8 +69,8 @@ TEST_F(RecordTest, EveryCameraHasTheLastDay)
     char days[128] = {};
     int32_t nLength = 0;
     const std::time_t hourAgo = now - 3600;
-    ASSERT_EQ(ORVEX_QueryRecordDaysofTheMonth(h, "cam", query.nSource, query.nRecordType, hourAgo, days,
-                                              &nLength, kPatience),
+    ASSERT_EQ(ORVEX_QueryRecordDaysofTheMonth(h, "1000001$1$0$0", query.nSource, query.nRecordType, hourAgo,
+                                              days, &nLength, kPatience),
               0);
     EXPECT_THAT(days, testing::HasSubstr(std::to_string(std::gmtime(&hourAgo)->tm_mday)));
 }
@@ -207,10 +207,10 @@ TEST_F(RecordTest, TheDaysNeverOverrunTheirBuffer)
                      }));
     char days[128];
     int32_t nLength = 0;
-    ASSERT_EQ(ORVEX_QueryRecordDaysofTheMonth(h, "cam", query.nSource, query.nRecordType, 42, days, &nLength,
-                                              kPatience),
+    ASSERT_EQ(ORVEX_QueryRecordDaysofTheMonth(h, "1000001$1$0$0", query.nSource, query.nRecordType, 42, days,
+                                              &nLength, kPatience),
               0);
-    EXPECT_EQ(LastArgs("QueryRecordDate"), (Args{"cam", 3, 6, 42}));
+    EXPECT_EQ(LastArgs("QueryRecordDate"), (Args{"1000001$1$0$0", 3, 6, 42}));
     EXPECT_EQ(nLength, 127);
     EXPECT_EQ(days, std::string(127, '1'));
 }

@@ -78,6 +78,23 @@ bool RefuseUnknownCamera(Platform& platform, std::string_view cameraId, ORVEXCBM
     return true;
 }
 
+bool RefuseUnknownCameraOrDevice(Platform& platform, std::string_view id, ORVEXCBMessage& answer)
+{
+    return !FindDevice(platform, id) && RefuseUnknownCamera(platform, id, answer);
+}
+
+bool RefuseUnknownDoor(Platform& platform, std::string_view doorId, ORVEXCBMessage& answer)
+{
+    if (const tagAllDeviceInfo* pDevice = FindDeviceOfChannel(platform, doorId)) {
+        for (const auto& door : pDevice->struAllChannelInfo.vec_DoorCtrlChannelInfo) {
+            if (door.sChnlID == doorId)
+                return false;
+        }
+    }
+    answer.m_retVal = kUnknownChannel;
+    return true;
+}
+
 std::vector<ChnlStatus> CameraStatuses(Platform& platform, std::string_view deviceId)
 {
     std::vector<ChnlStatus> statuses;

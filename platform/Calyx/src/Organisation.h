@@ -23,6 +23,12 @@ const tagEncChannelInfo* FindCamera(Platform& platform, std::string_view cameraI
 /// True when it did.
 bool RefuseUnknownCamera(Platform& platform, std::string_view cameraId, ORVEXCBMessage& answer);
 
+/// The same for a request that may name a camera or a device.
+bool RefuseUnknownCameraOrDevice(Platform& platform, std::string_view id, ORVEXCBMessage& answer);
+
+/// The same for a request for a door, which names the door's channel.
+bool RefuseUnknownDoor(Platform& platform, std::string_view doorId, ORVEXCBMessage& answer);
+
 /// The device that a channel id names, whether or not it has that channel; null when there is none.
 const tagAllDeviceInfo* FindDeviceOfChannel(Platform& platform, std::string_view channelId);
 

@@ -14,7 +14,11 @@ public:
     int ControlAlarmHost(const std::string& strDeviceId, int nChannel,
                          EnumAlarmhostOperator operation) override
     {
-        const auto site = [&](ORVEXCBMessage&) {
+        // The request names the camera by its device and its number there.
+        const std::string cameraId = strDeviceId + "$1$0$" + std::to_string(nChannel);
+        const auto site = [&](ORVEXCBMessage& answer) {
+            if (RefuseUnknownCamera(m_platform, cameraId, answer))
+                return;
             const auto pReport = MakeNotice<ReportAlarmHostStatusMsg>(ORVEX_CMD_REPORT_ALARMHOST_STATUS);
             tevo::CopyText(pReport->m_deviceId, strDeviceId);
             pReport->m_nChannelNo = nChannel;

@@ -50,6 +50,14 @@ bool Matches(const PastAlarm& alarm, const AlarmQueryInfo& query)
            alarm.uTime <= query.endTime;
 }
 
+/// From a site function: refuses a query that names a camera or device that the tree lacks. An empty id
+/// selects the alarms of all.
+bool RefuseUnknownSource(Platform& platform, const AlarmQueryInfo& query, ORVEXCBMessage& answer)
+{
+    const std::string_view id = ViewOf(query.cameraID);
+    return !id.empty() && RefuseUnknownCameraOrDevice(platform, id, answer);
+}
+
 template <class Predicate>
 std::vector<PastAlarm> Page(const History& history, int nFirst, int nCount, Predicate matches)
 {
@@ -101,9 +109,13 @@ void SimAlarm::AddToHistory(const std::string& strCameraId, int nType, int nEven
 int SimAlarm::SendAlarmToServer(const char* szCameraId, int nAlarmType, int nStatus, uint64_t uAlarmTime,
                                 const char* szMsg)
 {
+    // The site keeps no alarm of a camera or device that its tree lacks.
     return Send<ORVEXCBMessage>(
         {"SendAlarmToServer", ORVEX_CMD_UNKNOWN, {szCameraId, nAlarmType, nStatus, uAlarmTime, szMsg}},
-        [&](ORVEXCBMessage&) { AddToHistory(szCameraId, nAlarmType, nStatus, uAlarmTime, szMsg); });
+        [&](ORVEXCBMessage& answer) {
+            if (!RefuseUnknownCameraOrDevice(m_platform, ViewOf(szCameraId), answer))
+                AddToHistory(szCameraId, nAlarmType, nStatus, uAlarmTime, szMsg);
+        });
 }
 
 int SimAlarm::QueryAlarm(const AlarmQueryInfo& query, int nFirst, int nCount, const char* szDepartment)
@@ -111,6 +123,8 @@ int SimAlarm::QueryAlarm(const AlarmQueryInfo& query, int nFirst, int nCount, co
     const auto matches = [&](const PastAlarm& alarm) { return Matches(alarm, query); };
     const auto site = [&](QueryAlarmMsg& answer) {
         CopyText(answer.cameraID, query.cameraID);
+        if (RefuseUnknownSource(m_platform, query, answer))
+            return;
         for (const PastAlarm& alarm : Page(m_platform.State<History>(), nFirst, nCount, matches)) {
             ADSAlarmInfo& info = answer.alarms.emplace_back();
             info.nAlarmType = alarm.nType;
@@ -138,6 +152,8 @@ int SimAlarm::QueryRFIDAlarm(const AlarmQueryInfo& query, int nFirst, int nCount
     };
     const auto site = [&](QueryRFIDAlarmMsg& answer) {
         CopyText(answer.cameraID, query.cameraID);
+        if (RefuseUnknownSource(m_platform, query, answer))
+            return;
         answer.rdata["result"] = "true";
         Json::Value& params = answer.rdata["params"] = Json::arrayValue;
         for (const PastAlarm& alarm : Page(m_platform.State<History>(), nFirst, nCount, matches))
@@ -153,6 +169,8 @@ int SimAlarm::QueryAlarmCount(const AlarmQueryInfo& query, int nFirst, const cha
     const auto matches = [&](const PastAlarm& alarm) { return Matches(alarm, query); };
     const auto site = [&](QueryAlarmCountMsg& answer) {
         CopyText(answer.cameraID, query.cameraID);
+        if (RefuseUnknownSource(m_platform, query, answer))
+            return;
         answer.nCount =
             static_cast<int>(Page(m_platform.State<History>(), nFirst, kHistoryLength, matches).size());
     };
@@ -164,9 +182,9 @@ int SimAlarm::QueryAlarmCount(const AlarmQueryInfo& query, int nFirst, const cha
 int SimAlarm::QueryIvsbAlarmPic(int nOperation, const char* szCameraId, const char* szUrl,
                                 const char* szSavePath, const char* szUser, const char* szPassword)
 {
-    return Send({"QueryIvsbAlarmPic",
-                 ORVEX_CMD_QUERY_IVSB_ALARMPIC,
-                 {nOperation, szCameraId, szUrl, szSavePath, szUser, szPassword}});
+    return SendFor(szCameraId, {"QueryIvsbAlarmPic",
+                                ORVEX_CMD_QUERY_IVSB_ALARMPIC,
+                                {nOperation, szCameraId, szUrl, szSavePath, szUser, szPassword}});
 }
 
 } // namespace Orvex::sim

@@ -73,7 +73,7 @@ public:
                         bay_monitor_e type) override
     {
         const Request request{"StartPicMonitor", ORVEX_CMD_OPEN_VIDEO, {szCameraId, type}};
-        return Send<ORVEXCBMessage>(request, [&](ORVEXCBMessage& answer) {
+        return SendFor<ORVEXCBMessage>(szCameraId, request, [&](ORVEXCBMessage& answer) {
             const int nSession = answer.m_sequence;
             BeginFeed(nSession, [nSession, strCameraId = TextOf(szCameraId), callback, pUser] {
                 const auto send = [&](picdata_notify_e notify, std::string data) {

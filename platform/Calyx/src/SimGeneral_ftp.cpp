@@ -111,6 +111,10 @@ int SimGeneral::QueryFtpPic(const tagChalInfo* pChannels, int nCount, uint64_t n
 
     return Send<QueryRespFtpPicMsg>(std::move(request), [&](QueryRespFtpPicMsg& answer) {
         for (int i = 0; i < nCount; ++i) {
+            if (RefuseUnknownCamera(m_platform, TextOf(pChannels[i].szCameraId), answer))
+                return;
+        }
+        for (int i = 0; i < nCount; ++i) {
             for (const auto& [strPath, bytes] : m_platform.State<FtpFiles>()) {
                 const auto picture =
                     AsPicture(strPath, TextOf(pChannels[i].szCameraId), nBeginTime, nEndTime);

@@ -28,7 +28,12 @@ int SimGeneral::ShareVideo(const tagShareVideoInfo* pVideos, int nVideoCount, co
     });
     args.insert(args.end(), pUserIds, pUserIds + nUserCount);
     args.emplace_back(szMsg);
-    return Send({"ShareVideo", ORVEX_CMD_SHAREVIDEO, args});
+    return Send<ORVEXCBMessage>({"ShareVideo", ORVEX_CMD_SHAREVIDEO, args}, [&](ORVEXCBMessage& answer) {
+        std::for_each_n(pVideos, nVideoCount, [&](const tagShareVideoInfo& video) {
+            if (answer.m_retVal == 0)
+                RefuseUnknownCamera(m_platform, tevo::ViewOf(video.szCameraId), answer);
+        });
+    });
 }
 
 } // namespace Orvex::sim

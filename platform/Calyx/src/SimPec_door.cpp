@@ -19,13 +19,16 @@ door_status_e StatusAfter(door_cmd_e command)
 int SimPec::SetDoorCmd(const char* szCameraId, door_cmd_e command, int64_t nStart, int64_t nEnd)
 {
     const Args args{szCameraId, command, nStart, nEnd};
-    return Send<ORVEXCBMessage>({"SetDoorCmd", ORVEX_CMD_PEC_DOOR_CONTROL, args}, [&](ORVEXCBMessage&) {
-        const auto pReport = MakeNotice<DCtrlReportMsg>(ORVEX_CMD_PEC_DOOR_REPORT);
-        tevo::CopyText(pReport->szCameraId, szCameraId);
-        pReport->doorStatus = StatusAfter(command);
-        pReport->time = std::time(nullptr);
-        m_platform.AfterAnswer([this, pReport] { Deliver(*pReport); });
-    });
+    return Send<ORVEXCBMessage>(
+        {"SetDoorCmd", ORVEX_CMD_PEC_DOOR_CONTROL, args}, [&](ORVEXCBMessage& answer) {
+            if (RefuseUnknownDoor(m_platform, tevo::ViewOf(szCameraId), answer))
+                return;
+            const auto pReport = MakeNotice<DCtrlReportMsg>(ORVEX_CMD_PEC_DOOR_REPORT);
+            tevo::CopyText(pReport->szCameraId, szCameraId);
+            pReport->doorStatus = StatusAfter(command);
+            pReport->time = std::time(nullptr);
+            m_platform.AfterAnswer([this, pReport] { Deliver(*pReport); });
+        });
 }
 
 int SimPec::GetLinkResource()

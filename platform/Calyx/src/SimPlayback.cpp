@@ -53,7 +53,8 @@ public:
     int QueryRecordDate(const char* szCameraId, int nSource, int nRecordType, uint64_t uDate, int,
                         bool) override
     {
-        return Send<QueryRecordDateMsg>(
+        return SendFor<QueryRecordDateMsg>(
+            szCameraId,
             {"QueryRecordDate", ORVEX_CMD_QUERYDATE_HASRECORD, {szCameraId, nSource, nRecordType, uDate}},
             [&](QueryRecordDateMsg& answer) { tevo::CopyText(answer.days, recordings::DaysOfMonth(uDate)); });
     }

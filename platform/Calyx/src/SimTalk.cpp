@@ -5,6 +5,8 @@
 namespace Orvex::sim {
 namespace {
 
+constexpr int kDeviceTalk = 1; // else a channel's
+
 class SimTalk : public EchoModule<IORVEXTalk, ORVEX_FUNC_TALK>
 {
 public:
@@ -19,6 +21,16 @@ public:
              ORVEX_CMD_START_TALK,
              {szCameraId, nTalkType, nAudioType, nBits, nSampleRate, nTransType, bOption1, bOption2}},
             [&](StartTalkMsg& answer) {
+                // A talk with a device names the device, one with a channel the channel.
+                const std::string_view id = szCameraId;
+                if (nTalkType == kDeviceTalk) {
+                    if (!FindDevice(m_platform, id)) {
+                        answer.m_retVal = kUnknownDevice;
+                        return;
+                    }
+                } else if (RefuseUnknownCamera(m_platform, id, answer)) {
+                    return;
+                }
                 answer.talkType = nTalkType;
                 answer.transMode = nTransType;
                 answer.cmsaudioType = nAudioType;
