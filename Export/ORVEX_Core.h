@@ -40,7 +40,8 @@
 /// - Any thread may call any function at any time. Where one call gives a count or length and the next fills
 ///   an array, the second writes what the first told the same thread, or the same request where the two
 ///   share a sequence: make both calls of a pair on one thread. A data call on a thread that has not made its
-///   length call there is refused, or fills nothing, as its text says.
+///   length call there, or whose last length call there failed, is refused, or fills nothing, as its text
+///   says.
 /// - Records and buffers stay the caller's, and the library keeps no pointer to them after the call. A text
 ///   that does not fit its field is cut and terminated.
 /// - Unless its text says otherwise, a callback runs on the instance's one worker thread, its pointers are

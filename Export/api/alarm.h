@@ -65,7 +65,8 @@ ORVEX_API int32_t ORVEX_QueryIvsbAlarmPicture(int32_t nPDLLHandle, orvex_operato
 /// full time-out.
 ORVEX_API int32_t ORVEX_GetAlarmSchemeCount(int32_t nPDLLHandle, uint32_t* pCount, int32_t nTimeout);
 
-/// Copies at most nCount entries of the list that ORVEX_GetAlarmSchemeCount() fetched last. Sends nothing;
+/// Copies at most nCount entries of the list that ORVEX_GetAlarmSchemeCount() fetched last on the calling
+/// thread; nothing, with the result 0, when that call failed or this thread made none. Sends nothing;
 /// nTimeout is not used.
 ORVEX_API int32_t ORVEX_GetAlarmSchemeList(int32_t nPDLLHandle, AlarmSchemeInfo_t* pAlarmSchemeList,
                                            uint32_t nCount, int32_t nTimeout);
@@ -76,7 +77,7 @@ ORVEX_API int32_t ORVEX_GetSchemeFileDataLen(int32_t nPDLLHandle, int32_t id, in
 
 /// Fetches a scheme with its file. `pInfo->data` must hold the length that ORVEX_GetSchemeFileDataLen() last
 /// reported for this id to the calling thread; no terminator is added. 1020, with nothing written, when the
-/// file is longer than that or this thread never asked for its length.
+/// file is longer than that or this thread never asked for its length, or its last asking failed.
 ORVEX_API int32_t ORVEX_GetSchemeFile(int32_t nPDLLHandle, int32_t id, AlarmSchemeFileInfo_t* pInfo,
                                       int32_t nTimeout);
 
@@ -103,7 +104,7 @@ ORVEX_API int32_t ORVEX_GetCustomTimeTemplateCount(int32_t nPDLLHandle, uint32_t
 
 /// Fetches one template, or all of them for the id 0. The array must hold the count that
 /// ORVEX_GetCustomTimeTemplateCount() last reported to the calling thread, or one template when this thread
-/// never called it. 1020, with nothing written, when the answer has more.
+/// never called it or its last call failed. 1020, with nothing written, when the answer has more.
 ORVEX_API int32_t ORVEX_GetCustomTimeTemplate(int32_t nPDLLHandle, int32_t id,
                                               TimeTemplateInfo_t* pTimeTemplate, int32_t nTimeout);
 

@@ -12,19 +12,21 @@ ORVEX_API int32_t ORVEX_ControlNetAlarmHostCmd(int32_t nPDLLHandle, const char* 
                                                int32_t controlType, int64_t iStart, int64_t iEnd,
                                                int32_t nTimeout);
 
-/// Fetches the zones of a networked host, keeps them for ORVEX_GetNetAlarmHostStatus() and gives their
-/// number.
+/// Fetches the zones of a networked host, keeps them for ORVEX_GetNetAlarmHostStatus() on the calling thread
+/// and gives their number. A call that fails keeps none.
 ORVEX_API int32_t ORVEX_QueryNetAlarmHostChannelCount(int32_t nPDLLHandle, const char* szDeviceId,
                                                       int32_t* pChannelcount, int32_t nTimeout);
 
 /// Fetches the zones of a networked host into the caller's array of nChannelcount entries. When there are
-/// more, the result is 1009, nothing is written and they are kept for ORVEX_GetNetAlarmHostStatus().
+/// more, the result is 1009, nothing is written and they are kept for ORVEX_GetNetAlarmHostStatus() on the
+/// calling thread.
 ORVEX_API int32_t ORVEX_QueryNetAlarmHostStatus(int32_t nPDLLHandle, const char* szDeviceId,
                                                 int32_t nChannelcount, orvex_AHostDefenceStatus_t* pDefence,
                                                 int32_t nTimeout);
 
-/// Hands out the zones kept from the instance's latest query, once: a second call writes nothing and returns
-/// 0. 1009, and they stay, when they are more than the nChannelcount entries of the caller's array.
+/// Hands out the zones kept from the calling thread's latest query, once: a second call, and one after a
+/// failed query or none, writes nothing and returns 0. 1009, and they stay, when they are more than the
+/// nChannelcount entries of the caller's array.
 ORVEX_API int32_t ORVEX_GetNetAlarmHostStatus(int32_t nPDLLHandle, int32_t nChannelcount,
                                               orvex_AHostDefenceStatus_t* pDefence);
 

@@ -104,7 +104,9 @@ ORVEX_API int32_t ORVEX_GetDevStreamType(int32_t nPDLLHandle, Get_Dev_StreamType
 /// @{
 
 /// Fetches a device's record, and adds the device to the library's copy of the tree when it is new there. The
-/// record is all zero when the platform does not know the device, and is to be ignored after a failure.
+/// record is all zero when the platform does not know the device. It is written only with the answer to this
+/// call, never with another caller's: 1013, with the record left as it was, when a successful answer carried
+/// none; after a failure it is to be ignored.
 ORVEX_API int32_t ORVEX_GetDeviceInfoFromService(int32_t nPDLLHandle, const char* szDeviceId,
                                                  Device_Info_Ex_t* pDeviceInfoEx, int32_t nTimeout);
 
@@ -112,7 +114,7 @@ ORVEX_API int32_t ORVEX_GetDeviceInfoFromService(int32_t nPDLLHandle, const char
 /// @param nSiteCode a negative one gives 1009
 /// @param nChnlIdCount written, in spite of its type, once the request is sent, whatever the answer: the
 /// number of ids kept for the site on the calling thread. Each thread keeps the ids that answered its own
-/// query, so threads that query the same site at once each get their answer.
+/// query, so threads that query the same site at once each get their answer; a query that fails keeps none.
 ORVEX_API int32_t ORVEX_QueryChnlIdBySiteCode(int32_t nPDLLHandle, int32_t nSiteCode,
                                               const int32_t& nChnlIdCount, int32_t nTimeout);
 

@@ -14,7 +14,8 @@ ORVEX_API int32_t ORVEX_SetPecDoorStatusCallback(int32_t nPDLLHandle, fORVEXPecD
                                                  void* pUser);
 
 /// Fetches the XML document of the linked resources and keeps it for ORVEX_GetLinkResource() on the calling
-/// thread. The instance keeps one document for each thread: the thread's next query replaces it.
+/// thread. The instance keeps one document for each thread: the thread's next query replaces it, and leaves
+/// none when it fails.
 /// @param nLen Receives the size of the buffer that the document needs.
 /// @return 0; -1 when the answer held no document; or the platform's result.
 ORVEX_API int32_t ORVEX_QueryLinkResource(int32_t nPDLLHandle, uint32_t* nLen, int32_t nTimeout);

@@ -108,12 +108,14 @@ ORVEX_API int32_t ORVEX_OpenIntrusionDetection(int32_t nPDLLHandle, const char* 
 /// ORVEX_CORE_ERROR_ERROR_LEN, with nothing written; the next two functions fetch a text of any length.
 ORVEX_API int32_t ORVEX_AskForLastGpsStatus(int32_t nPDLLHandle, char* LastGpsIStatus, int32_t nTimeout);
 
-/// Fetches that text and tells its length, without the terminator.
+/// Fetches that text, keeps it for the calling thread and tells its length, without the terminator. A call
+/// that fails keeps none.
 ORVEX_API int32_t ORVEX_AskForLastGpsStatusXMLStrCount(int32_t nPDLLHandle, int* nCount, int32_t nTimeout);
 
-/// Copies the text of the last status answer, a failed one too, into a buffer of nCount bytes. Pass the
-/// length plus one: at exactly the length the last character gives way to the terminator, and below it the
-/// result is 1009 and nothing is written.
+/// Copies the text that the calling thread's last ORVEX_AskForLastGpsStatusXMLStrCount() kept into a buffer
+/// of nCount bytes. Pass the length plus one: at exactly the length the last character gives way to the
+/// terminator, and below it the result is 1009 and nothing is written. ORVEX_CORE_ERROR_ERROR_LEN, with
+/// nothing written, when that call failed or this thread made none.
 ORVEX_API int32_t ORVEX_AskForLastGpsStatusXMLStr(int32_t nPDLLHandle, char* LastGpsIStatus, int nCount);
 
 /// Fetches, as JSON, the stations that a line's buses passed last. The buffer has no size:

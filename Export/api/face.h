@@ -5,10 +5,10 @@
 /// null when `len` is 0.
 ///
 /// A block of data is fetched in two calls. The length call asks the platform, keeps the block and reports
-/// its length; after an answer without data no block is kept and the caller's length is left as it was, so
-/// set it to 0 first. The data call sends nothing and uses no argument but its buffers and their length: it
-/// copies the block and forgets it, or returns -1 when none is kept or the buffer is too small, in which case
-/// the block stays.
+/// its length; after an answer without data, or none in time, no block is kept and the caller's length is
+/// left as it was, so set it to 0 first. The data call sends nothing and uses no argument but its buffers and
+/// their length: it copies the block and forgets it, or returns -1 when none is kept or the buffer is too
+/// small, in which case the block stays.
 ///
 /// The instance keeps one block of each of the four kinds for each calling thread, whatever the camera: the
 /// data call copies the block whose length its own thread was told.

@@ -45,12 +45,13 @@ ORVEX_API int32_t ORVEX_OperatorTagInfo(int32_t nPDLLHandle, Tag_Info_t* pTagInf
                                         orvex_operator_type_e operation, int32_t nTimeout);
 
 /// Asks for the locks on a camera's recordings, keeps the JSON answer for the calling thread and writes its
-/// length, without the terminator, to `*pInfoLen`.
+/// length, without the terminator, to `*pInfoLen`. A query that fails keeps none.
 ORVEX_API int32_t ORVEX_QueryRecordLock(int32_t nPDLLHandle, Record_Lock_Query_Info_t* pQueryInfo,
                                         int32_t* pInfoLen, int32_t nTimeout);
 
 /// Copies the answer of the calling thread's last ORVEX_QueryRecordLock() into the caller's buffer, which
-/// holds `nInfoLen` + 1 bytes. 1009 for a negative length; 1020 when `nInfoLen` is not that answer's length.
+/// holds `nInfoLen` + 1 bytes. 1009 for a negative length; 1020 when `nInfoLen` is not that answer's length,
+/// or when that query failed or this thread made none.
 ORVEX_API int32_t ORVEX_GetRecordLockInfo(int32_t nPDLLHandle, char* pRecordLockInfo, int32_t nInfoLen);
 
 /// Locks or unlocks recorded video. 1009 for an unknown lock type; 1009002 when the server declines.

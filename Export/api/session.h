@@ -86,8 +86,8 @@ ORVEX_API int32_t ORVEX_GetUserOrgInfoLen(int32_t nPDLLHandle, int32_t* pLen, in
 /// nTimeout is not used.
 /// @param nLen the buffer's size; the length plus one takes the whole text, and less cuts it
 /// @return 0; 1020, with nothing written, when ORVEX_GetUserOrgInfoLen() never handed a text to this thread.
-/// The text stays for this thread until its next ORVEX_GetUserOrgInfoLen() or its end; other threads'
-/// calls never take it away.
+/// The text stays for this thread until its next ORVEX_GetUserOrgInfoLen(), which leaves none when it fails,
+/// or its end; other threads' calls never take it away.
 ORVEX_API int32_t ORVEX_GetUserOrgInfo(int32_t nPDLLHandle, char* szUserOrgInfo, int32_t nLen,
                                        int32_t nTimeout);
 

@@ -1,9 +1,10 @@
 /// @file
 /// The user's switch tasks, which the platform keeps as one file.
 ///
-/// An instance works on its own copy of that file. ORVEX_QuerySwitchListEx() fetches the copy, the reading
-/// functions look at it without blocking, and an edit fetches the file, changes what it fetched and uploads
-/// all of it. For the three edits:
+/// An instance works on its own copy of that file. ORVEX_QuerySwitchListEx() fetches the copy and hands the
+/// list of its tasks to the calling thread for ORVEX_GetSwitchList(), the other reading functions look at the
+/// copy without blocking, and an edit fetches the file, changes what it fetched and uploads all of it. For
+/// the three edits:
 ///
 /// - The fetch and the upload share one nTimeout. A failed fetch is returned, and nothing is uploaded.
 /// - The edits of one instance take turns from their fetch to their upload. The wait for an earlier edit's
@@ -46,8 +47,11 @@ ORVEX_API int32_t DelSwitch(int32_t nPDLLHandle, const unsigned int iTaskId, int
 ORVEX_API int32_t ORVEX_QuerySwitchListEx(int32_t nPDLLHandle, const int32_t& nSwitchTaskCount,
                                           int32_t nTimeout);
 
-/// Lists the tasks by ascending id into the caller's array.
-/// @return 0; 1009, with nothing written, unless nCount is exactly the number of tasks.
+/// Lists by ascending id into the caller's array the tasks that the calling thread's last
+/// ORVEX_QuerySwitchListEx() counted, or that its last edit left in the copy if that came later, whatever
+/// other threads fetched or edited since.
+/// @return 0; 1009, with nothing written, unless nCount is exactly that number of tasks, and when that call
+/// failed or this thread made none.
 ORVEX_API int32_t ORVEX_GetSwitchList(int32_t nPDLLHandle, Switch_Task_Info_t* pSwitchTaskInfo);
 
 /// Reads a whole task. Without a split layout, nSplitCount is -1 and the rest of struSplitInfo is not

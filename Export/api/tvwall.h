@@ -47,7 +47,7 @@ ORVEX_API int32_t ORVEX_GetTvWallTaskList(int32_t nPDLLHandle, uint32_t nTVWallI
 
 /// Fetches the XML text of a stored task and gives its length, without a terminator. The instance keeps one
 /// such text for each calling thread, until ORVEX_GetTvWallTaskInfoStr on that thread takes it or this
-/// function fetches another there.
+/// function is called there again, which keeps none when it fails.
 /// @return ORVEX_CORE_ERROR_FOUND_FAIL when the answer brought no text.
 ORVEX_API int32_t ORVEX_GetTvWallTaskInfoLen(int32_t nPDLLHandle, uint32_t nTVWallId, uint32_t nTaskId,
                                              uint32_t* pTaskInfoLen, int32_t nTimeout);

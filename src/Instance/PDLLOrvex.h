@@ -563,6 +563,16 @@ private:
         return OnSuccess(Await(nSeq, nTimeout), nSeq, collect);
     }
 
+    /// The result of a count or length call. A failed one leaves the calling thread nothing of its earlier
+    /// count: `forget` drops what that handed to the thread.
+    template <class Forget>
+    static int ForgetOnFailure(int nRet, Forget forget)
+    {
+        if (nRet != ORVEX_RET_SUCCESS)
+            forget();
+        return nRet;
+    }
+
     /// For the calls whose users rely on a refused request waiting out its time-out and giving 1010.
     int AwaitUnchecked(int nSeq, int nTimeout) { return m_pMessageQueue->WaitTime(nTimeout, nSeq); }
 
@@ -754,11 +764,14 @@ private:
     int FetchSwitch(int nTimeout);
     /// Fetches the file and takes its text in: the fetch's failure, or 0 with `lock` (of m_switchFile.mutex,
     /// not held on entry) held; none when the answer held some other file. With bMayBeMissing, the result
-    /// "not found" counts as an empty file.
-    std::optional<int> FetchSwitch(int nTimeout, bool bMayBeMissing, std::unique_lock<std::mutex>& lock);
+    /// "not found" counts as an empty file. pFetched, when given, receives the text that this fetch brought,
+    /// whether or not a later one has overtaken it.
+    std::optional<int> FetchSwitch(int nTimeout, bool bMayBeMissing, std::unique_lock<std::mutex>& lock,
+                                   std::optional<std::string>* pFetched = nullptr);
     /// Takes in the answer to fetch nRequest, taking the lock unless the fetch failed.
     std::optional<int> AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
-                                   std::string strAccount, std::unique_lock<std::mutex>& lock);
+                                   std::string strAccount, std::unique_lock<std::mutex>& lock,
+                                   std::optional<std::string>* pFetched);
     /// Fetches the file, runs `edit(draft)`, one of the store's edits, on what it fetched, and uploads the
     /// draft's text. The draft replaces the store's document, and pAddedId receives the id of the task that
     /// it added, only once the upload is out.

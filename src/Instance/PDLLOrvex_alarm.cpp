@@ -180,8 +180,10 @@ int CPDLLOrvex::QueryIvsbAlarmPicture(orvex_operator_ftp_type_e optype, const ch
 
 int CPDLLOrvex::GetAlarmSchemeCount(uint32_t& nCount, int nTimeout)
 {
-    return AwaitUnchecked(m_pSDKAlarm->GetSchemeList(false), nTimeout,
-                          [&](int nSeq) { nCount = m_pMessageQueue->TakeAlarmSchemeCount(nSeq); });
+    return ForgetOnFailure(
+        AwaitUnchecked(m_pSDKAlarm->GetSchemeList(false), nTimeout,
+                       [&](int nSeq) { nCount = m_pMessageQueue->TakeAlarmSchemeCount(nSeq); }),
+        [&] { m_pMessageQueue->ForgetAlarmSchemeList(); });
 }
 
 int CPDLLOrvex::GetAlarmSchemeList(AlarmSchemeInfo_t* pAlarmSchemeList, uint32_t nCount)
@@ -193,8 +195,9 @@ int CPDLLOrvex::GetAlarmSchemeList(AlarmSchemeInfo_t* pAlarmSchemeList, uint32_t
 
 int CPDLLOrvex::GetSchemeFileDataLen(int id, int& nLen, int nTimeout)
 {
-    return Await(m_pSDKAlarm->GetSchemeFile(id), nTimeout,
-                 [&](int nSeq) { nLen = m_pMessageQueue->ReportSchemeFileLength(nSeq, id); });
+    return ForgetOnFailure(Await(m_pSDKAlarm->GetSchemeFile(id), nTimeout,
+                                 [&](int nSeq) { nLen = m_pMessageQueue->ReportSchemeFileLength(nSeq, id); }),
+                           [&] { m_pMessageQueue->ForgetSchemeFileLength(id); });
 }
 
 int CPDLLOrvex::GetSchemeFile(int id, AlarmSchemeFileInfo_t& info, int nTimeout)
@@ -236,8 +239,9 @@ int CPDLLOrvex::NotifySchemeInvalidate(int64_t schemeID, uint32_t notifyType, in
 
 int CPDLLOrvex::GetCustomTimeTemplateCount(uint32_t& nCount, int nTimeout)
 {
-    return Await(m_pSDKAlarm->GetCustomTimeTemplate(0), nTimeout,
-                 [&](int nSeq) { nCount = m_pMessageQueue->ReportTimeTemplateCount(nSeq); });
+    return ForgetOnFailure(Await(m_pSDKAlarm->GetCustomTimeTemplate(0), nTimeout,
+                                 [&](int nSeq) { nCount = m_pMessageQueue->ReportTimeTemplateCount(nSeq); }),
+                           [&] { m_pMessageQueue->ForgetTimeTemplateCount(); });
 }
 
 int CPDLLOrvex::GetCustomTimeTemplate(int id, TimeTemplateInfo_t* pTimeTemplate, int nTimeout)

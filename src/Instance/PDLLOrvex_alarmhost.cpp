@@ -14,16 +14,21 @@ int CPDLLOrvex::NetAlarmHostControl(const char* szId, int opttype, int controlTy
 
 int CPDLLOrvex::QueryNetAlarmHostChannelCount(const char* szDeviceId, int& nChannelcount, int nTimeout)
 {
-    return Await(m_pPEC->QueryAHostDefenceInfo(szDeviceId, Orvex::ALARMHOST_DEFENCE_ALL), nTimeout,
-                 [&](int nSeq) { nChannelcount = m_pMessageQueue->TakeNetAlarmHostChannelCount(nSeq); });
+    return ForgetOnFailure(
+        Await(m_pPEC->QueryAHostDefenceInfo(szDeviceId, Orvex::ALARMHOST_DEFENCE_ALL), nTimeout,
+              [&](int nSeq) { nChannelcount = m_pMessageQueue->TakeNetAlarmHostChannelCount(nSeq); }),
+        [&] { m_pMessageQueue->ForgetNetAlarmHostStatus(); });
 }
 
 int CPDLLOrvex::QueryNetAlarmHostInfo(const char* szDeviceId, int nChannelcount,
                                       orvex_AHostDefenceStatus_t* pDefence, int nTimeout)
 {
-    return Await(
+    const int nRet = Await(
         m_pPEC->QueryAHostDefenceInfo(szDeviceId, Orvex::ALARMHOST_DEFENCE_ALL), nTimeout,
         [&](int nSeq) { return m_pMessageQueue->TakeNetAlarmHostStatus(nSeq, pDefence, nChannelcount); });
+    if (nRet != ORVEX_RET_SUCCESS && nRet != ORVEX_CORE_ERROR_INVALID_PARAM)
+        m_pMessageQueue->ForgetNetAlarmHostStatus();
+    return nRet;
 }
 
 int CPDLLOrvex::GetNetAlarmHostStatus(int nChannelcount, orvex_AHostDefenceStatus_t* pDefence)

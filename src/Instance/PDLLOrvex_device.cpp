@@ -205,8 +205,12 @@ int CPDLLOrvex::GetDeviceInfoFromService(const char* szDeviceId, Device_Info_Ex_
 {
     const int nSeq = m_pSDKGeneral->GetDeviceInfo({szDeviceId});
     const int nRet = Await(nSeq, nTimeout);
-    if (nSeq >= 0)
-        info = m_pMessageQueue->TakeDeviceInfo(nSeq);
+    const std::optional<Device_Info_Ex_t> device =
+        nSeq >= 0 ? m_pMessageQueue->TakeDeviceInfo(nSeq) : std::nullopt;
+    if (device)
+        info = *device;
+    else if (nRet == ORVEX_RET_SUCCESS)
+        return ORVEX_CORE_ERROR_FOUND_FAIL; // nothing answered this caller
     return nRet;
 }
 
@@ -215,7 +219,7 @@ int CPDLLOrvex::QueryChnlIdBySiteCode(int nSiteCode, int nTimeout, int& nCount)
     const int nSeq = m_pSDKGeneral->GetChnlIdBySiteCode(nSiteCode);
     const int nRet = Await(nSeq, nTimeout);
     if (nSeq >= 0)
-        nCount = m_pMessageQueue->ReportChnlIdCountBySiteCode(nSeq, nSiteCode);
+        nCount = m_pMessageQueue->ReportChnlIdCountBySiteCode(nSeq, nSiteCode, nRet == ORVEX_RET_SUCCESS);
     return nRet;
 }
 

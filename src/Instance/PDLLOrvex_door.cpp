@@ -12,13 +12,14 @@ int CPDLLOrvex::SetDoorCmd(const SetDoorCmd_Request_t& request, int nTimeout)
 
 int CPDLLOrvex::QueryLinkResource(uint32_t& nLen, int nTimeout)
 {
-    return Await(m_pPEC->GetLinkResource(), nTimeout, [&](int nSeq) -> int {
+    const int nRet = Await(m_pPEC->GetLinkResource(), nTimeout, [&](int nSeq) -> int {
         const size_t nLength = m_pMessageQueue->GetLinkResourceDataLength(nSeq).value_or(0);
         if (nLength == 0)
             return AnswerBlock::kNotCopied;
         nLen = static_cast<uint32_t>(nLength);
         return ORVEX_RET_SUCCESS;
     });
+    return ForgetOnFailure(nRet, [&] { m_pMessageQueue->ForgetLinkResourceData(); });
 }
 
 int CPDLLOrvex::GetLinkResource(const GetLinkResource_Responce_t& response)

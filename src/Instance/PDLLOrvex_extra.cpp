@@ -214,8 +214,10 @@ int CPDLLOrvex::GetLastGpsStatus(char* szStatus, int nTimeout)
 
 int CPDLLOrvex::GetLastGpsStatusXMLStrCount(int& nCount, int nTimeout)
 {
-    return Await(m_pSDKExtraM->AskForLastGpsStatus(), nTimeout,
-                 [&](int nSeq) { nCount = m_pMessageQueue->GetLastGpsStatusXMLStrCount(nSeq); });
+    return ForgetOnFailure(
+        Await(m_pSDKExtraM->AskForLastGpsStatus(), nTimeout,
+              [&](int nSeq) { nCount = m_pMessageQueue->GetLastGpsStatusXMLStrCount(nSeq); }),
+        [&] { m_pMessageQueue->ForgetLastGpsStatus(); });
 }
 
 int CPDLLOrvex::GetLastGpsStatusXMLStr(char* szStatus, int nCount)

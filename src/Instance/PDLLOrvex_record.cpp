@@ -97,11 +97,12 @@ int CPDLLOrvex::QueryRecordLock(const Record_Lock_Query_Info_t& query, int& nInf
     Json::Value params = StretchOf(query);
     params["OwnerId"] = 0;
     params["Reason"] = "";
-    return Await(SendLockRequest(*m_pSDKGeneral, m_pSDKEntity->GetSequence(), "record.queryLockInfo",
-                                 std::move(params)),
-                 nTimeout, [&](int nSeq) {
-                     nInfoLen = static_cast<int>(m_pMessageQueue->TakeRecordLockInfoLength(nSeq));
-                 });
+    const int nRet = Await(SendLockRequest(*m_pSDKGeneral, m_pSDKEntity->GetSequence(),
+                                           "record.queryLockInfo", std::move(params)),
+                           nTimeout, [&](int nSeq) {
+                               nInfoLen = static_cast<int>(m_pMessageQueue->TakeRecordLockInfoLength(nSeq));
+                           });
+    return ForgetOnFailure(nRet, [&] { m_pMessageQueue->ForgetRecordLockInfo(); });
 }
 
 int CPDLLOrvex::GetRecordLockInfo(char* pRecordLockInfo, int nInfoLen)

@@ -178,8 +178,9 @@ int CPDLLOrvex::GetCurrentPlatformTime(long& lCurTime, int nTimeout)
 
 int CPDLLOrvex::GetUserOrgInfoLen(int& nLen, int nTimeout)
 {
-    return Await(m_pSDKGeneral->GetUserOrgInfo(), nTimeout,
-                 [&](int nSeq) { nLen = m_pMessageQueue->TakeUserOrgInfoLength(nSeq); });
+    return ForgetOnFailure(Await(m_pSDKGeneral->GetUserOrgInfo(), nTimeout,
+                                 [&](int nSeq) { nLen = m_pMessageQueue->TakeUserOrgInfoLength(nSeq); }),
+                           [&] { m_pMessageQueue->ForgetUserOrgInfo(); });
 }
 
 int CPDLLOrvex::GetUserOrgInfo(char* szUserOrgInfo, int nLen)

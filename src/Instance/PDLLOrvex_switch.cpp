@@ -55,7 +55,8 @@ std::string AccountOf(const Orvex::Login_Info_t& login, const SessionStore& sess
 // read waits for no edit.
 
 std::optional<int> CPDLLOrvex::AdoptSwitch(uint64_t nRequest, int nSeq, int nRet, bool bMayBeMissing,
-                                           std::string strAccount, std::unique_lock<std::mutex>& lock)
+                                           std::string strAccount, std::unique_lock<std::mutex>& lock,
+                                           std::optional<std::string>* pFetched)
 {
     const bool bMissing = bMayBeMissing && nRet == ORVEX_RET_CMS_ERR_NOT_FOUND;
     const std::optional<std::string> text = bMissing ? "" : m_pMessageQueue->TakeSwitchText(nSeq);
@@ -63,6 +64,8 @@ std::optional<int> CPDLLOrvex::AdoptSwitch(uint64_t nRequest, int nSeq, int nRet
         return nRet;
     if (!text) // the answer held some other file
         return std::nullopt;
+    if (pFetched)
+        *pFetched = text;
 
     lock.lock();
     if (nRequest > m_switchFile.nDocumentRequest) {
@@ -77,7 +80,8 @@ std::optional<int> CPDLLOrvex::AdoptSwitch(uint64_t nRequest, int nSeq, int nRet
 }
 
 std::optional<int> CPDLLOrvex::FetchSwitch(int nTimeout, bool bMayBeMissing,
-                                           std::unique_lock<std::mutex>& lock)
+                                           std::unique_lock<std::mutex>& lock,
+                                           std::optional<std::string>* pFetched)
 {
     std::string strAccount = AccountOf(m_lastLoginInfo.Get(), *m_pMessageQueue);
     lock.lock();
@@ -86,7 +90,7 @@ std::optional<int> CPDLLOrvex::FetchSwitch(int nTimeout, bool bMayBeMissing,
     lock.unlock();
 
     const int nRet = Await(nSeq, nTimeout);
-    return AdoptSwitch(nRequest, nSeq, nRet, bMayBeMissing, std::move(strAccount), lock);
+    return AdoptSwitch(nRequest, nSeq, nRet, bMayBeMissing, std::move(strAccount), lock, pFetched);
 }
 
 int CPDLLOrvex::FetchSwitch(int nTimeout)
@@ -124,6 +128,10 @@ int CPDLLOrvex::EditSwitch(int nTimeout, Edit edit, uint32_t* pAddedId)
                 *pAddedId = draft.nAddedId;
             m_pMessageQueue->AdoptDraft(std::move(draft));
         }
+        // The edit fetched the list too: the thread lists what the edit left, as after a count.
+        std::map<int, std::string> tasks;
+        m_pMessageQueue->GetTaskList(tasks);
+        m_pMessageQueue->HandCountedTasks(std::move(tasks));
     }
     return Await(nSeq, deadline.RemainingMs());
 }
@@ -205,12 +213,27 @@ int CPDLLOrvex::DeleteTask(uint32_t iTaskId, int nTimeout)
 
 // Reads
 
+// The count hands the calling thread the tasks of the text that its own fetch brought, so that neither a
+// later fetch nor an edit of another thread changes what its GetSwitchList() writes.
 int CPDLLOrvex::QuerySwitchList(int& nSwitchTaskCount, int nTimeout)
 {
+    std::optional<std::string> fetched;
     std::map<int, std::string> tasks;
-    const int nRet = GetSwitchList(tasks, nTimeout);
-    if (nRet == ORVEX_RET_SUCCESS)
-        nSwitchTaskCount = static_cast<int>(tasks.size());
+    int nRet = ORVEX_RET_SUCCESS;
+    {
+        std::unique_lock lock(m_switchFile.mutex, std::defer_lock);
+        nRet = FetchSwitch(nTimeout, false, lock, &fetched).value_or(ORVEX_RET_SUCCESS);
+    }
+    if (nRet != ORVEX_RET_SUCCESS) {
+        m_pMessageQueue->ForgetCountedTasks();
+        return nRet;
+    }
+    if (fetched)
+        tasks = SwitchStore::TaskListOf(*fetched);
+    else // the answer held some other file: the copy's tasks, as the reading functions see them
+        m_pMessageQueue->GetTaskList(tasks);
+    nSwitchTaskCount = static_cast<int>(tasks.size());
+    m_pMessageQueue->HandCountedTasks(std::move(tasks));
     return nRet;
 }
 
@@ -224,10 +247,10 @@ int CPDLLOrvex::GetSwitchList(std::map<int, std::string>& mapTaskInfo, int nTime
 
 int CPDLLOrvex::GetSwitchList(Switch_Task_Info_t& switchTaskInfo)
 {
-    std::map<int, std::string> tasks;
-    m_pMessageQueue->GetTaskList(tasks);
-    if (switchTaskInfo.nCount != static_cast<int>(tasks.size()))
+    const std::optional<std::map<int, std::string>> counted = m_pMessageQueue->CountedTasks();
+    if (!counted || switchTaskInfo.nCount != static_cast<int>(counted->size()))
         return ORVEX_CORE_ERROR_INVALID_PARAM;
+    const std::map<int, std::string>& tasks = *counted;
     Single_Switch_Task_Info_t* pEntry = switchTaskInfo.pSingleTaskInfo;
     for (const auto& [nId, strName] : tasks) {
         pEntry->nTaskId = nId;

@@ -39,8 +39,10 @@ int CPDLLOrvex::GetTVWallTaskList(uint32_t nWallId, TvWall_Task_Info_List_t& lis
 
 int CPDLLOrvex::GetTvWallTaskInfoLen(uint32_t nWallId, uint32_t nTaskId, uint32_t& nLen, int nTimeout)
 {
-    return Await(m_pSDKTvWall->GetTvWallSchemeInfo(nWallId, Orvex::TVWALL_SCHEME_TEXT, nullptr, nTaskId),
-                 nTimeout, [&](int nSeq) { return m_pTVMatrixTask->GetTvWallTaskInfoLen(nSeq, nLen); });
+    return ForgetOnFailure(
+        Await(m_pSDKTvWall->GetTvWallSchemeInfo(nWallId, Orvex::TVWALL_SCHEME_TEXT, nullptr, nTaskId),
+              nTimeout, [&](int nSeq) { return m_pTVMatrixTask->GetTvWallTaskInfoLen(nSeq, nLen); }),
+        [&] { m_pTVMatrixTask->ForgetTvWallTaskInfo(); });
 }
 
 int CPDLLOrvex::GetTvWallTaskInfoStr(char* pBuffer, uint32_t nLen)

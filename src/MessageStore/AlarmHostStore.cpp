@@ -22,28 +22,28 @@ int HandOut(AlarmHostStore::Zones& zones, orvex_AHostDefenceStatus_t* pDefence, 
 void AlarmHostStore::SetNetAlarmHostStatus(int nSeq, bool bSuccess, Zones zones)
 {
     if (bSuccess)
-        m_mapNetAlarmHostStatus.Put(nSeq, zones);
-    m_vecNetAlarmHostStatus.Set({nSeq, std::move(zones)});
+        m_mapNetAlarmHostStatus.Put(nSeq, std::move(zones));
 }
 
 int AlarmHostStore::TakeNetAlarmHostChannelCount(int nSeq)
 {
-    return static_cast<int>(m_mapNetAlarmHostStatus.Take(nSeq).value_or(Zones()).size());
+    Zones zones = m_mapNetAlarmHostStatus.Take(nSeq).value_or(Zones());
+    const int nCount = static_cast<int>(zones.size());
+    m_keptZones.Set(std::move(zones));
+    return nCount;
 }
 
 int AlarmHostStore::TakeNetAlarmHostStatus(int nSeq, orvex_AHostDefenceStatus_t* pDefence, int iChalCount)
 {
     Zones zones = m_mapNetAlarmHostStatus.Take(nSeq).value_or(Zones());
     const int nRet = HandOut(zones, pDefence, iChalCount);
-    m_vecNetAlarmHostStatus.With([&](LatestZones& latest) {
-        if (nRet == ORVEX_RET_SUCCESS && latest.nSeq == nSeq)
-            latest.zones.clear();
-    });
+    m_keptZones.Set(std::move(zones));
     return nRet;
 }
 
 int AlarmHostStore::GetNetAlarmHostStatus(orvex_AHostDefenceStatus_t* pDefence, int iChalCount)
 {
-    return m_vecNetAlarmHostStatus.With(
-        [&](LatestZones& latest) { return HandOut(latest.zones, pDefence, iChalCount); });
+    int nRet = ORVEX_RET_SUCCESS;
+    m_keptZones.With([&](Zones& zones) { nRet = HandOut(zones, pDefence, iChalCount); });
+    return nRet;
 }

@@ -29,14 +29,16 @@ class AlarmHostStore
 public:
     using Zones = std::vector<orvex_AHostDefenceStatus_t>;
 
-    /// Any answer becomes the latest list; a successful one is also kept for its caller.
+    /// A successful answer's zones are kept for its caller.
     void SetNetAlarmHostStatus(int nSeq, bool bSuccess, Zones zones);
-    /// The number of zones in this answer. The latest list stays.
+    /// Keeps the zones of this answer for the calling thread, and gives their number.
     int TakeNetAlarmHostChannelCount(int nSeq);
-    /// Hands out the zones of this answer, and with them the latest list if it is still this answer's. 1009,
-    /// with nothing written, when they are more than iChalCount.
+    /// Hands out the zones of this answer. 1009, with nothing written, when they are more than iChalCount:
+    /// they are kept for the calling thread then, and else the thread keeps none.
     int TakeNetAlarmHostStatus(int nSeq, orvex_AHostDefenceStatus_t* pDefence, int iChalCount);
-    /// The same for the latest list, whoever asked for it.
+    /// After a query that failed: the calling thread keeps no zones.
+    void ForgetNetAlarmHostStatus() { m_keptZones.Take(); }
+    /// The same for the zones kept for the calling thread, which a success forgets.
     int GetNetAlarmHostStatus(orvex_AHostDefenceStatus_t* pDefence, int iChalCount);
 
     void SetPhoneSubscribeAlarmReturnParam(int nSeq, const orvex_phone_subscribe_alarm_t& answer)
@@ -49,13 +51,7 @@ public:
     }
 
 private:
-    struct LatestZones
-    {
-        int nSeq = 0;
-        Zones zones;
-    };
-
-    CurrentValue<LatestZones> m_vecNetAlarmHostStatus;
+    PerThread<Zones> m_keptZones;
     AnswerStore<Zones> m_mapNetAlarmHostStatus;
     AnswerStore<orvex_phone_subscribe_alarm_t> m_mapPhoneSubscribeAlarm;
 };

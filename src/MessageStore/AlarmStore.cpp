@@ -26,8 +26,23 @@ void Fill(Single_Alarm_Info_t& info, const AlarmRecord& record)
 void AlarmStore::SetAlarmSchemeList(int nSeq, bool bSuccess, std::vector<AlarmSchemeInfo_t> schemes)
 {
     if (bSuccess)
-        m_mapAlarmSchemeCount.Put(nSeq, static_cast<uint32_t>(schemes.size()));
-    m_vecAlarmSchemeList.Set(std::move(schemes));
+        m_mapAlarmSchemeList.Put(nSeq, std::move(schemes));
+}
+
+uint32_t AlarmStore::TakeAlarmSchemeCount(int nSeq)
+{
+    std::vector<AlarmSchemeInfo_t> schemes =
+        m_mapAlarmSchemeList.Take(nSeq).value_or(std::vector<AlarmSchemeInfo_t>());
+    const auto nCount = static_cast<uint32_t>(schemes.size());
+    m_handedAlarmSchemes.Set(std::move(schemes));
+    return nCount;
+}
+
+std::vector<AlarmSchemeInfo_t> AlarmStore::GetAlarmSchemeList()
+{
+    std::vector<AlarmSchemeInfo_t> schemes;
+    m_handedAlarmSchemes.With([&](const std::vector<AlarmSchemeInfo_t>& handed) { schemes = handed; });
+    return schemes;
 }
 
 int AlarmStore::ReportSchemeFileLength(int nSeq, int id)

@@ -53,10 +53,14 @@ struct AlarmSchemeFile
 class AlarmStore
 {
 public:
-    /// Only a successful answer's length is kept for its caller; any answer replaces the list.
+    /// Only a successful answer's list is kept for its caller.
     void SetAlarmSchemeList(int nSeq, bool bSuccess, std::vector<AlarmSchemeInfo_t> schemes);
-    uint32_t TakeAlarmSchemeCount(int nSeq) { return m_mapAlarmSchemeCount.Take(nSeq).value_or(0); }
-    std::vector<AlarmSchemeInfo_t> GetAlarmSchemeList() const { return m_vecAlarmSchemeList.Get(); }
+    /// Hands the list of this answer to the calling thread, for GetAlarmSchemeList(), and gives its length.
+    uint32_t TakeAlarmSchemeCount(int nSeq);
+    /// After a count that failed: the calling thread holds no list.
+    void ForgetAlarmSchemeList() { m_handedAlarmSchemes.Take(); }
+    /// The list handed to the calling thread; empty when it holds none.
+    std::vector<AlarmSchemeInfo_t> GetAlarmSchemeList();
 
     void SetAlarmScheme(int nSeq, AlarmSchemeFile file) { m_mapAlarmScheme.Put(nSeq, std::move(file)); }
     AlarmSchemeFile TakeAlarmScheme(int nSeq)
@@ -74,6 +78,12 @@ public:
     // functions give 1020, with nothing written, for an answer that exceeds it.
 
     int ReportSchemeFileLength(int nSeq, int id);
+    /// After a report that failed: as if none had been made for the id, or for the templates, on this thread.
+    void ForgetSchemeFileLength(int id)
+    {
+        m_reportedFileLengths.With([&](std::map<int, size_t>& lengths) { lengths.erase(id); });
+    }
+    void ForgetTimeTemplateCount() { m_reportedTemplateCounts.Take(); }
     int CopySchemeFile(int nSeq, int id, AlarmSchemeFileInfo_t& info);
     uint32_t ReportTimeTemplateCount(int nSeq);
     int CopyTimeTemplates(int nSeq, TimeTemplateInfo_t* pTemplates);
@@ -88,8 +98,8 @@ public:
 private:
     std::vector<TimeTemplateInfo_t> TakeTimeTemplateList(int nSeq);
 
-    CurrentValue<std::vector<AlarmSchemeInfo_t>> m_vecAlarmSchemeList;
-    AnswerStore<uint32_t> m_mapAlarmSchemeCount;
+    AnswerStore<std::vector<AlarmSchemeInfo_t>> m_mapAlarmSchemeList;
+    PerThread<std::vector<AlarmSchemeInfo_t>> m_handedAlarmSchemes;
     AnswerStore<AlarmSchemeFile> m_mapAlarmScheme;
     PerThread<std::map<int, size_t>> m_reportedFileLengths; // by scheme id
     AnswerStore<std::vector<TimeTemplateInfo_t>> m_mapTimeTemplateList;

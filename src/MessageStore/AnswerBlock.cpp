@@ -7,8 +7,10 @@
 std::optional<size_t> AnswerBlock::Claim(int nSeq)
 {
     std::optional<std::string> block = m_answers.Take(nSeq);
-    if (!block)
+    if (!block) {
+        Forget();
         return std::nullopt;
+    }
     const size_t nLength = block->size();
     m_kept.Set(std::move(*block));
     return nLength;

@@ -20,8 +20,10 @@ public:
     void Put(int nSeq, std::string_view bytes) { m_answers.Put(nSeq, std::string(bytes)); }
 
     /// Makes this answer's block, even an empty one, the calling thread's kept block, and gives its length.
-    /// None, and nothing changes, when there is no such answer.
+    /// None, and the thread keeps no block, when there is no such answer.
     std::optional<size_t> Claim(int nSeq);
+    /// After a length call that failed: the thread keeps no block.
+    void Forget() { m_kept.Take(); }
 
     // These two give 0 and forget the calling thread's block, or kNotCopied.
 

@@ -7,12 +7,6 @@
 void DeviceStore::SetDeviceInfo(int nSeq, const Device_Info_Ex_t& device)
 {
     m_deviceAnswers.Put(nSeq, device);
-    m_struDeviceInfoEx.Set(device);
-}
-
-Device_Info_Ex_t DeviceStore::TakeDeviceInfo(int nSeq)
-{
-    return m_deviceAnswers.Take(nSeq).value_or(m_struDeviceInfoEx.Get());
 }
 
 Config_Emap_Addr_Info_t DeviceStore::TakeEmapAddrInfo(int nSeq)
@@ -20,16 +14,16 @@ Config_Emap_Addr_Info_t DeviceStore::TakeEmapAddrInfo(int nSeq)
     return m_emapAddrInfo.Take(nSeq).value_or(Config_Emap_Addr_Info_t{});
 }
 
-// Ids that an earlier report handed to this thread, and that it has not fetched, stay while no answer has
-// come to this thread's query of the site since. An empty answer replaces them.
-int DeviceStore::ReportChnlIdCountBySiteCode(int nSeq, int nSiteCode)
+// Whatever ids an earlier report handed to this thread for the site, this query's outcome replaces them: a
+// query that failed, or brought none, leaves none.
+int DeviceStore::ReportChnlIdCountBySiteCode(int nSeq, int nSiteCode, bool bSuccess)
 {
     std::optional<std::vector<std::string>> ids = m_chnlIdAnswers.Take(nSeq);
     int nCount = 0;
     m_reportedChnlIds.Change([&](SiteMap& sites) {
-        if (ids && ids->empty())
+        if (!bSuccess || !ids || ids->empty())
             sites.erase(nSiteCode);
-        else if (ids)
+        else
             sites[nSiteCode] = std::move(*ids);
         const auto found = sites.find(nSiteCode);
         nCount = found == sites.end() ? 0 : static_cast<int>(found->second.size());

@@ -10,7 +10,6 @@ void ExtraStore::SetLastGpsStatus(int nSeq, bool bSuccess, const std::string& st
     TEVO_LOG_INFO("[ORVEX_CORE]SetLastGpsStatus() BENGIN");
     if (bSuccess)
         m_mapGpsStatus.Put(nSeq, status);
-    m_pLastGpsStatus.Set(status);
     TEVO_LOG_INFO("[ORVEX_CORE]SetLastGpsStatus() END gpsLen = %d", static_cast<int>(status.size()));
 }
 
@@ -26,19 +25,29 @@ int ExtraStore::GetLastGpsStatus(int nSeq, char* LastGpsStatus)
 
 int ExtraStore::GetLastGpsStatusXMLStrCount(int nSeq)
 {
-    return static_cast<int>(m_mapGpsStatus.Take(nSeq).value_or("").size());
+    std::string status = m_mapGpsStatus.Take(nSeq).value_or("");
+    const int nLength = static_cast<int>(status.size());
+    m_handedGpsStatus.Set(std::move(status));
+    return nLength;
 }
 
-int ExtraStore::GetLastGpsStatusXMLStr(char* LastGpsStatus, int nCount) const
+int ExtraStore::GetLastGpsStatusXMLStr(char* LastGpsStatus, int nCount)
 {
     TEVO_LOG_INFO("[ORVEX_CORE]GetLastGpsStatusXMLStr() BENGIN nCount = %d", nCount);
-    const std::string status = m_pLastGpsStatus.Get();
-    const int nLength = static_cast<int>(status.size());
-    if (nCount < nLength) {
-        TEVO_LOG_ERROR("[ORVEX_CORE]GetLastGpsStatusXMLStr() m_pLastGpsStatus.length() = %d", nLength);
+    if (nCount < 0)
         return ORVEX_CORE_ERROR_INVALID_PARAM;
+    int nRet = ORVEX_CORE_ERROR_ERROR_LEN;
+    int nLength = 0;
+    m_handedGpsStatus.With([&](const std::string& status) {
+        nLength = static_cast<int>(status.size());
+        nRet = nCount < nLength ? ORVEX_CORE_ERROR_INVALID_PARAM : ORVEX_RET_SUCCESS;
+        if (nRet == ORVEX_RET_SUCCESS)
+            CopyText(LastGpsStatus, nCount, status);
+    });
+    if (nRet != ORVEX_RET_SUCCESS) {
+        TEVO_LOG_ERROR("[ORVEX_CORE]GetLastGpsStatusXMLStr() nRet = %d length = %d", nRet, nLength);
+        return nRet;
     }
-    CopyText(LastGpsStatus, nCount, status);
     TEVO_LOG_INFO("[ORVEX_CORE]GetLastGpsStatusXMLStr() END realLen = %d",
                   std::clamp(nCount - 1, 0, nLength));
     return ORVEX_RET_SUCCESS;

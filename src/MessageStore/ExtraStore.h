@@ -43,14 +43,17 @@ public:
     }
     std::optional<std::string> TakeCameraIDbySeq(int nSeq) { return m_mapCameraIDwithSeq.Take(nSeq); }
 
-    /// Any answer's text becomes the latest, for GetLastGpsStatusXMLStr(); a successful one is also kept for
-    /// the caller who waits.
+    /// A successful answer's text is kept for the caller who waits.
     void SetLastGpsStatus(int nSeq, bool bSuccess, const std::string& status);
-    /// These two take the caller's own answer. The first copies it as CopyAnswerText() does.
+    /// These two take the caller's own answer. The first copies it as CopyAnswerText() does; the second hands
+    /// it to the calling thread, for GetLastGpsStatusXMLStr(), and gives its length.
     int GetLastGpsStatus(int nSeq, char* LastGpsStatus);
     int GetLastGpsStatusXMLStrCount(int nSeq);
-    /// Copies the latest text into nCount bytes. 1009, with nothing written, when nCount is below its length.
-    int GetLastGpsStatusXMLStr(char* LastGpsStatus, int nCount) const;
+    /// After a count that failed: the calling thread holds no text.
+    void ForgetLastGpsStatus() { m_handedGpsStatus.Take(); }
+    /// Copies the text handed to the calling thread into nCount bytes. 1009, with nothing written, when
+    /// nCount is below its length; 1020 when the thread holds none.
+    int GetLastGpsStatusXMLStr(char* LastGpsStatus, int nCount);
 
 private:
     AnswerStore<std::string> m_mapAreaId;
@@ -58,5 +61,5 @@ private:
     KeyedStore<int, std::string> m_mapRequestsById;
     AnswerStore<std::string> m_mapCameraIDwithSeq;
     AnswerStore<std::string> m_mapGpsStatus;
-    CurrentValue<std::string> m_pLastGpsStatus;
+    PerThread<std::string> m_handedGpsStatus;
 };

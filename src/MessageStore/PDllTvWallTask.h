@@ -33,6 +33,7 @@ public:
     /// Makes the answer's text the one that GetTvWallTaskInfoStr() hands out on the calling thread, and gives
     /// its length.
     int GetTvWallTaskInfoLen(int nSeq, uint32_t& nLen);
+    void ForgetTvWallTaskInfo() { m_handedTaskTexts.Take(); }
     /// Hands the calling thread's text out once, without a terminator, and only for its exact length.
     int GetTvWallTaskInfoStr(char* pBuffer, uint32_t nLen);
 

@@ -20,6 +20,7 @@ public:
         return nLength;
     }
 
+    void ForgetRecordLockInfo() { m_handedInfos.Take(); }
     /// Runs `use` on the text that was last handed to the calling thread, which stays. False when none was.
     template <class User>
     bool WithRecordLockInfo(User use)

@@ -38,6 +38,7 @@ public:
     int TakeUserOrgInfoLength(int nSeq);
     /// The text that was last handed to the calling thread; it stays. None when none was.
     std::optional<std::string> GetUserOrgInfo();
+    void ForgetUserOrgInfo() { m_handedUserOrgInfos.Take(); }
 
     void AddPlatformCurTime(int nSeq, int64_t stCurTime) { m_mapPlatformCurTime.Put(nSeq, stCurTime); }
     /// 0 when the answer carried no time.

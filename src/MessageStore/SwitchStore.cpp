@@ -268,6 +268,16 @@ void SwitchStore::GetTaskList(std::map<int, std::string>& taskMap) const
         taskMap.emplace(static_cast<int>(pTask->getId()), pTask->getName());
 }
 
+std::map<int, std::string> SwitchStore::TaskListOf(const std::string& strText)
+{
+    XMLMonitorScheme scheme;
+    scheme.formStream(strText.c_str());
+    std::map<int, std::string> tasks;
+    for (const auto& pTask : scheme.tasks())
+        tasks.emplace(static_cast<int>(pTask->getId()), pTask->getName());
+    return tasks;
+}
+
 std::string SwitchStore::RemoveSpacebar(std::string strSrc)
 {
     strSrc.erase(std::remove(strSrc.begin(), strSrc.end(), ' '), strSrc.end());

@@ -51,11 +51,25 @@ public:
     int QuerySwitchInfoEx(uint32_t iTaskId, TaskInfoEx_t& taskInfo) const;
     /// Adds the names of the tasks whose ids the map does not hold yet.
     void GetTaskList(std::map<int, std::string>& taskMap) const;
+    /// The names of the tasks, by id, of as much of a text as can be read.
+    static std::map<int, std::string> TaskListOf(const std::string& strText);
+
+    /// The tasks that the calling thread's last count of the list counted, for its copy of the list. A count
+    /// that failed leaves none.
+    void HandCountedTasks(std::map<int, std::string> tasks) { m_countedTasks.Set(std::move(tasks)); }
+    void ForgetCountedTasks() { m_countedTasks.Take(); }
+    std::optional<std::map<int, std::string>> CountedTasks()
+    {
+        std::optional<std::map<int, std::string>> tasks;
+        m_countedTasks.With([&](const std::map<int, std::string>& counted) { tasks = counted; });
+        return tasks;
+    }
 
     static std::string RemoveSpacebar(std::string strSrc);
 
 private:
     AnswerStore<std::string> m_mapSwitchText;
+    PerThread<std::map<int, std::string>> m_countedTasks;
     mutable std::mutex m_mtxMonitorScheme;
     XMLMonitorScheme m_monitorScheme;
 };

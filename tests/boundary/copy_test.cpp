@@ -2,30 +2,25 @@
 
 namespace {
 
-/// The instance's copy of the switch tasks as text, read without a fetch.
+/// The instance's copy of the switch tasks as text, read without a fetch: the tasks of the first ids, which
+/// are those that the rows add.
 std::string SwitchCopy(int32_t h)
 {
-    Single_Switch_Task_Info_t entries[kEntries];
-    for (int nCount = 0; nCount <= kEntries; ++nCount) {
-        Switch_Task_Info_t list{nCount, entries};
-        if (ORVEX_GetSwitchList(h, &list) != 0)
+    std::string strCopy;
+    for (unsigned int nId = 0; nId < 64; ++nId) {
+        TaskInfo_t task;
+        if (QuerySwitchInfo(h, nId, &task) != 0)
             continue;
-        std::string strCopy;
-        for (int i = 0; i < nCount; ++i) {
-            TaskInfo_t task;
-            EXPECT_EQ(QuerySwitchInfo(h, entries[i].nTaskId, &task), 0);
-            strCopy +=
-                tevo::Format("%d %s (%s):", task.iTaskId, task.strTaskName.c_str(), task.strTaskDesc.c_str());
-            for (const WindowTaskInfo& window : task.windowList) {
-                for (const TaskChnlInfo& camera : window.chnllist)
-                    strCopy += " " + camera.strCameraId;
-                strCopy += ";";
-            }
-            strCopy += "\n";
+        strCopy +=
+            tevo::Format("%d %s (%s):", task.iTaskId, task.strTaskName.c_str(), task.strTaskDesc.c_str());
+        for (const WindowTaskInfo& window : task.windowList) {
+            for (const TaskChnlInfo& camera : window.chnllist)
+                strCopy += " " + camera.strCameraId;
+            strCopy += ";";
         }
-        return strCopy;
+        strCopy += "\n";
     }
-    return "unreadable";
+    return strCopy;
 }
 
 class UploadsThatAreNotSent : public testing::TestWithParam<Section>

@@ -206,7 +206,8 @@ TEST_F(ExtraAnswer, GpsStatusNeverPassesTheCallersCount)
     }
 }
 
-TEST_F(ExtraAnswer, AFailedGpsAnswerIsTheLatestStatusButReachesNoCaller)
+// A failed count leaves the thread nothing, neither the text of its own answer nor that of its count before.
+TEST_F(ExtraAnswer, AFailedGpsCountLeavesNothingToCopy)
 {
     platform->Script("AskForLastGpsStatus",
                      sim::AnswerWith<ORVEXCBMessage>([](auto& answer) { Mark(answer, "0123456789"); }));
@@ -220,10 +221,10 @@ TEST_F(ExtraAnswer, AFailedGpsAnswerIsTheLatestStatusButReachesNoCaller)
     EXPECT_EQ(nLength, 10);
 
     char out[16] = "-";
-    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStr(h, out, 3), 0);
-    EXPECT_STREQ(out, "ab");
-    EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStr(h, out, 4), 0);
-    EXPECT_STREQ(out, "abc");
+    for (const int nCount : {4, 11}) {
+        EXPECT_EQ(ORVEX_AskForLastGpsStatusXMLStr(h, out, nCount), ORVEX_CORE_ERROR_ERROR_LEN);
+        EXPECT_STREQ(out, "-");
+    }
 }
 
 TEST_F(ExtraAnswer, JsonServicesGoByTheResultAndIdInTheText)

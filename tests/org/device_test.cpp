@@ -215,12 +215,28 @@ TEST_F(Devices, AFetchedDeviceJoinsTheTree)
     int32_t nCount = 0;
     EXPECT_EQ(ORVEX_GetEncChannelCount(h, "1000007", nCount), 0);
 
+    ASSERT_EQ(ORVEX_GetDeviceInfoFromService(h, "none", &device, kPatience), 0);
+    EXPECT_STREQ(device.szId, "");
+}
+
+// A call that no record answered is given none of another caller's: a time-out leaves the record as it was,
+// and a successful answer that carried no record gives 1013.
+TEST_F(Devices, ACallerIsNeverGivenAnotherCallersRecord)
+{
+    Device_Info_Ex_t device{};
+    ASSERT_EQ(ORVEX_GetDeviceInfoFromService(h, "1000001", &device, kPatience), 0);
+    ASSERT_STREQ(device.szId, "1000001");
+
     platform->Script("GetDeviceInfo", sim::StaySilent());
     device = {};
-    EXPECT_EQ(ORVEX_GetDeviceInfoFromService(h, "1000001", &device, kBrief), 1010);
-    EXPECT_STREQ(device.szId, "1000007");
+    EXPECT_EQ(ORVEX_GetDeviceInfoFromService(h, "1000002", &device, kBrief), ORVEX_CORE_ERROR_TIMEOUT);
+    EXPECT_STREQ(device.szId, "");
 
-    ASSERT_EQ(ORVEX_GetDeviceInfoFromService(h, "none", &device, kPatience), 0);
+    // Acknowledged as a command that carries nothing.
+    platform->Script("GetDeviceInfo", sim::AnswerWith<Orvex::ORVEXCBMessage>([](auto& answer) {
+                         answer.m_cmd = Orvex::ORVEX_CMD_OPERATE_FACE_LIB;
+                     }));
+    EXPECT_EQ(ORVEX_GetDeviceInfoFromService(h, "1000002", &device, kPatience), ORVEX_CORE_ERROR_FOUND_FAIL);
     EXPECT_STREQ(device.szId, "");
 }
 
@@ -363,17 +379,19 @@ TEST_F(SiteCode, IdsAreHandedOutOncePerQuery)
     EXPECT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 1013);
 }
 
-TEST_F(SiteCode, ALateLongerAnswerDoesNotOutgrowTheReportedCount)
+// A query that timed out keeps none of the ids of the thread's query before, and its late answer none of its
+// own.
+TEST_F(SiteCode, ATimedOutQueryKeepsNothingAndItsLateAnswerFeedsNothing)
 {
     AnswerWithIds(2);
     ASSERT_EQ(Query(), 2);
     platform->Script("GetChnlIdBySiteCode", sim::Hold());
-    ASSERT_EQ(Query(1010, kBrief), 2);
+    ASSERT_EQ(Query(1010, kBrief), 0);
     platform->ReleaseHeld();
-    Sync();
+    InBackground([this] { Sync(); }).get();
 
-    ASSERT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), 0);
-    EXPECT_EQ((Args{info.nChnlIdCount, ids[2].szChnlId}), (Args{2, ""}));
+    EXPECT_EQ(ORVEX_GetChnlIdBySiteCode(h, 1, &info), ORVEX_CORE_ERROR_FOUND_FAIL);
+    EXPECT_STREQ(ids[0].szChnlId, "");
 }
 
 TEST_F(SiteCode, TheRecordsOwnCountIsACapacityToo)

@@ -148,6 +148,18 @@ TEST_F(SwitchTasks, AChangeDropsOnlyTheSplitAndADeletionOnlyTheTasksSchedule)
     EXPECT_THAT(Fetched(*this), ElementsAre("2 huge"));
 }
 
+// The list that a thread copies is the one that its own count counted, whatever another thread edits since.
+TEST_F(SwitchTasks, AThreadListsWhatItsCountCountedWhateverOtherThreadsEdit)
+{
+    NextFetchGives(kStoredFile);
+    const int nCount = FetchCount(*this);
+    unsigned int nAdded = 0;
+    InBackground([&] { EXPECT_EQ(ORVEX_AddSwitchEx(h, nAdded, 1, Task("added"), kPatience), 0); }).get();
+    EXPECT_THAT(Listed(*this, nCount), ElementsAre("2 huge", "4 split"));
+    InBackground([&] { EXPECT_EQ(DelSwitch(h, nAdded, kPatience), 0); }).get();
+    EXPECT_THAT(Listed(*this, nCount), ElementsAre("2 huge", "4 split"));
+}
+
 TEST_F(SwitchTasks, ARefusedEditChangesNothingAndSendsNothing)
 {
     Add(*this, "a");
@@ -310,7 +322,12 @@ TEST_F(SwitchTasks, AFailedFetchLeavesTheCopy)
         NextFetchGives("", nResult);
         int32_t nCount = -1;
         EXPECT_EQ(ORVEX_QuerySwitchListEx(h, nCount, kPatience), nResult);
-        EXPECT_THAT(Listed(*this, 1), ElementsAre("1 a"));
+        TaskInfoEx_t task{};
+        EXPECT_EQ(ORVEX_QuerySwitchInfoEx(h, 1, &task), 0) << "the copy still has the task";
+        EXPECT_EQ(task.nWindowTaskInfoCount, 1);
+        Single_Switch_Task_Info_t entry{};
+        Switch_Task_Info_t list{1, &entry};
+        EXPECT_EQ(ORVEX_GetSwitchList(h, &list), ORVEX_CORE_ERROR_INVALID_PARAM) << "nothing was counted";
     }
 }
 
@@ -356,7 +373,7 @@ TEST_F(SwitchTasks, AFetchThatAnEditOvertookDoesNotUndoIt)
 
     EXPECT_EQ(Add(*this, "b"), 0);
     platform->ReleaseHeld();
-    EXPECT_EQ(waiting.get(), 2);
+    EXPECT_EQ(waiting.get(), 1) << "what its own fetch brought";
     EXPECT_EQ(Add(*this, "c"), 0);
     EXPECT_THAT(Fetched(*this), ElementsAre("1 a", "2 b", "3 c"));
 }
