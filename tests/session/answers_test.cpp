@@ -967,14 +967,15 @@ TEST_P(GivenUpTest, AnswersThatComeLateAreNotKept)
 }
 
 // Answers that came in time but were never taken, because the worker that would wake their callers was held,
-// are bounded by the bytes of all that they hold: records and lists as well as texts.
-TEST_P(GivenUpTest, AnswersThatNobodyTookAreBoundedInBytes)
+// leave with their waits: records and lists as well as texts. Kept, 300 of them would hold 20 to 60 MB, and
+// the stores' bounds alone would let each keep 16 MiB.
+TEST_P(GivenUpTest, AnswersThatNobodyTookLeaveWithTheirWaits)
 {
     Gate& gate = HoldWorker();
     GiveUp(GetParam().answer());
     platform->Flush();
     gate.Open();
-    ExpectHeapGrewBy(size_t{24} << 20);
+    ExpectHeapGrewBy(size_t{4} << 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, GivenUpTest, testing::ValuesIn(kGivenUp), NameOf<GivenUp>);
