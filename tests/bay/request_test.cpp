@@ -87,7 +87,10 @@ TEST_F(BayRequests, AMonitorWhoseStartFailedStaysSilentWhenTheAnswerComesLate)
     auto starting = InBackground(
         [&] { return ORVEX_StartPicMonitor(h, kBarrier, Pictures::Note, &failed, BAY_MONITOR_CAR, 0); });
     const int nSeq = platform->WaitForRequests("StartPicMonitor").back().sequence;
-    ASSERT_EQ(ORVEX_CancelOperationBySeq(h, nSeq), 0);
+    while (ORVEX_CancelOperationBySeq(h, nSeq) != 0 &&
+           starting.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        // The caller has sent its request but not begun to wait.
+    }
     EXPECT_EQ(starting.get(), ORVEX_CORE_ERROR_CANCELED);
     platform->ReleaseHeld();
 

@@ -601,8 +601,11 @@ std::vector<SecondClose::Start> SecondClose::Starts()
              auto starting = InBackground([&] {
                  return ORVEX_StartPicMonitor(h, kCamera, Held::OnPicture, &held, BAY_MONITOR_CAR, 0);
              });
-             // It waits ten seconds of its own; a cancel ends it sooner, in the same way.
-             ORVEX_CancelOperationBySeq(h, platform->WaitForRequests("StartPicMonitor").back().sequence);
+             // It waits ten seconds of its own; a cancel ends it sooner, in the same way, once it waits.
+             const int nRequest = platform->WaitForRequests("StartPicMonitor").back().sequence;
+             while (ORVEX_CancelOperationBySeq(h, nRequest) != 0 &&
+                    starting.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+             }
              return starting.get();
          },
          nothing},
