@@ -26,6 +26,8 @@ struct AnswerKind
     bool bLarge = false;
     /// For an answer that names its request's sequence in a field of its own as well.
     void (*sequence)(Orvex::ORVEXCBMessage& answer, int nSeq) = nullptr;
+    /// The sequence that the call waits under, less that of its request.
+    int nWaitOffset = 0;
 };
 
 inline void PrintTo(const AnswerKind& kind, std::ostream* pOut)

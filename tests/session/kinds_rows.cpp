@@ -1,4 +1,4 @@
-#include "session/Kinds.h"
+#include "session/KindRows.h"
 
 #include <Calyx/BlockMessage.h>
 #include <Calyx/DeviceMessages.h>
@@ -8,47 +8,13 @@
 #include <Calyx/Json.h>
 #include <Calyx/Prison.h>
 #include <Calyx/Session.h>
+#include <Calyx/UserFile.h>
 
 #include <json/json.h>
 
 namespace {
 
-constexpr const char* kCamera = "1000001$1$0$0";
-
-template <class Message>
-Message& As(Orvex::ORVEXCBMessage& answer)
-{
-    return dynamic_cast<Message&>(answer);
-}
-
-/// The tag whose SizeOf() is nSize; -1 for none.
-int TagOfSize(size_t nSize)
-{
-    for (int nTag = 0; nTag < 10; ++nTag) {
-        if (SizeOf(nTag) == nSize)
-            return nTag;
-    }
-    return -1;
-}
-
-/// The tag of a text block of nSize bytes that was written whole, with the terminator in its last byte.
-int TagOfBlock(const std::vector<char>& buffer, size_t nSize)
-{
-    if (nSize == 0 || buffer[nSize - 1] != '\0')
-        return -1;
-    const int nTag = buffer[0] - 'a';
-    if (nTag < 0 || nTag >= 10 || SizeOf(nTag) != nSize ||
-        std::string_view(buffer.data(), nSize - 1) != std::string_view(TextOf(nTag)).substr(0, nSize - 1))
-        return -1;
-    return nTag;
-}
-
-void CarryBlock(Orvex::ORVEXCBMessage& answer, int nTag)
-{
-    auto& block = As<Orvex::BlockMsg>(answer);
-    block.pData = TextOf(nTag).data();
-    block.nLength = static_cast<int32_t>(SizeOf(nTag));
-}
+using namespace rows;
 
 /// A JSON answer of this method, marked with the tag's text.
 void CarryJson(Orvex::ORVEXCBMessage& answer, const char* szMethod, int nTag)
@@ -57,11 +23,6 @@ void CarryJson(Orvex::ORVEXCBMessage& answer, const char* szMethod, int nTag)
     rdata = Json::Value(Json::objectValue);
     rdata["method"] = szMethod;
     rdata["mark"] = TextOf(nTag);
-}
-
-Outcome Failed(int nRet)
-{
-    return {nRet, -1};
 }
 
 const std::vector<AnswerKind> kKinds = {
@@ -198,13 +159,107 @@ const std::vector<AnswerKind> kKinds = {
          return Outcome(nRet, TagOfBlock(buffer, nLength));
      },
      true},
+    {"DeviceInfo", "DeviceStore.h m_deviceAnswers", "GetDeviceInfo", Orvex::ORVEX_FUNC_GENERAL,
+     [](auto& answer, int nTag) {
+         auto& devices = As<Orvex::GetAllDeviceInfoMsg>(answer).m_struDeviceInfo.vecGetDeviceInfo;
+         devices.resize(1);
+         devices.front().struDeviceInfo.szID = kDevice;
+         devices.front().struDeviceInfo.szName = TextOf(nTag);
+     },
+     [](int32_t h, int nTimeout) {
+         Device_Info_Ex_t device{};
+         const int nRet = ORVEX_GetDeviceInfoFromService(h, kDevice, &device, nTimeout);
+         return Outcome(nRet, nRet == 0 ? TagOfField(device.szName) : -1); // ignored after a failure
+     }},
+    {"MapAddress", "DeviceStore.h m_emapAddrInfo", "GetConfigInfo", Orvex::ORVEX_FUNC_GENERAL,
+     [](auto& answer, int nTag) {
+         auto& config = As<Orvex::GetConfigInfoMsg>(answer);
+         Mark(config.szMsg, nTag);
+         config.nParam = static_cast<unsigned>(nTag);
+     },
+     [](int32_t h, int nTimeout) {
+         Config_Emap_Addr_Info_t address{};
+         const int nRet = ORVEX_GetMapAddrInfo(h, address, nTimeout);
+         const int nTag = TagOfField(address.szIP);
+         return Outcome(nRet, nTag == address.nPort ? nTag : -1);
+     }},
+    {"AreaId", "ExtraStore.h m_mapAreaId", "AddAreaInfo", Orvex::ORVEX_FUNC_EXTRA_M,
+     [](auto& answer, int nTag) { As<Orvex::AddAreaMsg>(answer).areaId = TextOf(nTag); },
+     [](int32_t h, int nTimeout) {
+         Area_Info_t area{};
+         char szId[64] = {};
+         const int nRet = ORVEX_AddAreaInfo(h, &area, nullptr, 0, szId, sizeof szId, nTimeout);
+         return Outcome(nRet, TagOfField(szId));
+     },
+     true},
+    {"CameraByStop", "ExtraStore.h m_mapCameraIDwithSeq", "GeneralJsonTransport", Orvex::ORVEX_FUNC_GENERAL,
+     [](auto& answer, int nTag) {
+         Json::Value& rdata = As<Orvex::GeneralJsonTransportMsg>(answer).rdata;
+         rdata["result"] = true;
+         rdata["deviceID"] = TextOf(nTag);
+         // A failed answer names neither method nor id, so its header's result is the call's.
+         if (answer.m_retVal != ORVEX_RET_SUCCESS)
+             rdata.removeMember("method");
+     },
+     [](int32_t h, int nTimeout) {
+         char szCamera[64] = {};
+         const int nRet = ORVEX_GetCameraIDbyStopSectionandWay(h, "section", "way", szCamera, nTimeout);
+         return Outcome(nRet, TagOfField(szCamera));
+     },
+     false,
+     // The caller waits on the id of its text, a sequence taken just before that of its request.
+     [](Orvex::ORVEXCBMessage& answer, int nSeq) {
+         auto& json = As<Orvex::GeneralJsonTransportMsg>(answer);
+         json.rdata["id"] = nSeq;
+         if (json.sdata.isObject())
+             json.sdata["id"] = nSeq;
+     },
+     -1},
+    {"JsonText", "JsonStore.h m_mapJsonAnswer", "GetOwnLineInfo", Orvex::ORVEX_FUNC_EXTRA_M,
+     [](auto& answer, int nTag) {
+         Json::Value& rdata = As<Orvex::BusInfoMsg>(answer).rdata;
+         rdata = Json::Value(Json::objectValue);
+         rdata["mark"] = TextOf(nTag);
+     },
+     [](int32_t h, int nTimeout) {
+         std::vector<char> text(ORVEX_ANSWER_TEXT_SIZE, '\0');
+         const int nRet = ORVEX_GetOwnLineInfo(h, text.data(), nTimeout);
+         Json::Value copied;
+         if (text[0] == '\0' || !Json::Reader().parse(text.data(), copied))
+             return Outcome(nRet, -1);
+         return Outcome(nRet, TagOf(copied["mark"].asString()));
+     }},
+    {"Favorite", "FavoriteStore.h m_mapFavorite", "GetOwnerFile", Orvex::ORVEX_FUNC_GENERAL,
+     [](auto& answer, int nTag) {
+         auto& file = As<Orvex::GetOwnerFileMsg>(answer);
+         tevo::CopyText(file.szFileName, "favorite.xml");
+         file.pContent = TextOf(nTag).c_str();
+         file.nLength = static_cast<int>(SizeOf(nTag) + 1);
+     },
+     [](int32_t h, int nTimeout) {
+         char szText[64] = {};
+         const int nRet = ORVEX_GetFavorite(h, szText, sizeof szText, nTimeout);
+         return Outcome(nRet, TagOfField(szText));
+     },
+     true},
 };
 
 } // namespace
 
-const std::vector<AnswerKind>& AnswerKinds()
+std::vector<AnswerKind> SessionAndDeviceKinds()
 {
     return kKinds;
+}
+
+const std::vector<AnswerKind>& AnswerKinds()
+{
+    static const std::vector<AnswerKind>* const pAll = [] {
+        auto* pKinds = new std::vector<AnswerKind>;
+        for (const auto& group : {SessionAndDeviceKinds(), AlarmKinds(), ControlKinds()})
+            pKinds->insert(pKinds->end(), group.begin(), group.end());
+        return pKinds;
+    }();
+    return *pAll;
 }
 
 const std::vector<std::pair<const char*, const char*>>& KindsLeftOut()
@@ -218,6 +273,21 @@ const std::vector<std::pair<const char*, const char*>>& KindsLeftOut()
          "filled by the play-authorization check on its own network thread, not by the intake"},
         {"RecordCache.h m_mapRecordDatas",
          "filled by the playback session's reply callback, not by the intake"},
+        {"PictureStore.h m_serverInfo",
+         "its only reader connects to the address that it carried, and gives the caller no more than that "
+         "connection's result"},
+        {"RecordLockStore.h m_mapRecordLockOperationResult",
+         "it keeps the operation's verdict, which is the call's result itself: two answers that both "
+         "succeed look alike"},
+        {"SessionStore.h m_mapChallenge",
+         "the first step of the encrypted login succeeds on the refusal 401, the very result that the "
+         "table's scenarios give a failed answer"},
+        {"AlarmHostStore.h m_mapPhoneSubscribeAlarm",
+         "its call waits a fixed 10 s whatever the caller asks, so the scenarios' callers cannot give up at "
+         "once"},
+        {"SwitchStore.h m_mapSwitchText",
+         "its reader is the instance's one copy of the file, which the newest fetch replaces by design: an "
+         "older caller is told the newer copy"},
     };
     return leftOut;
 }

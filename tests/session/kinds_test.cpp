@@ -4,18 +4,19 @@
 #include <Calyx/ExtraMessages.h>
 #include <tevo/DEvent.h>
 
-#include <condition_variable>
+#include <climits>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <thread>
 
 // Each kind of answer that a blocking call waits for, under the traffic that must not cost it its answer: a
-// worker held while thousands of later requests pass, thousands of waits at once, an answer that comes late,
-// one for a sequence that no request had, and two answers under one sequence.
+// worker held while later requests pass, one of them under a sequence 4,096 higher, more than 4,096 waits at
+// once, an answer that comes late, one for a sequence that no request had, and two answers under one
+// sequence. A sequence 4,096 higher is reached by taking sequences without requests, which costs the table
+// little.
 namespace {
 
 using testing::IsEmpty;
@@ -71,59 +72,38 @@ TEST(AnswerKinds, HaveARowOrAReasonForEachMemberThatKeepsAnAnswer)
     EXPECT_THAT(undeclared, IsEmpty());
 }
 
-/// Threads made once for the whole table, each of which runs one call at a time when asked.
-class Callers
+/// A logged-in instance with 4,200 callers that wait, from its first use until the process ends, for answers
+/// that never come. Made once for the whole table, it keeps more waits at once than a table of 4,096 slots
+/// could tell apart, whichever row runs its calls on it meanwhile.
+class Crowd
 {
 public:
     static constexpr size_t kCount = 4200;
 
-    static Callers& Shared()
+    static Crowd& Shared()
     {
-        static Callers* const pCallers = new Callers; // its threads wait for work until the process ends
-        return *pCallers;
+        static Crowd* const pCrowd = new Crowd; // its callers wait until the process ends
+        return *pCrowd;
     }
 
-    /// Runs `call` once on each thread, and gives what each gave once they all have.
-    std::vector<Outcome> RunOnEach(std::function<Outcome()> call)
-    {
-        std::unique_lock lock(m_mutex);
-        m_call = std::move(call);
-        m_results.clear();
-        ++m_nRound;
-        m_changed.notify_all();
-        m_changed.wait(lock, [&] { return m_results.size() == kCount; });
-        return m_results;
-    }
+    Sdk site;
 
 private:
-    Callers()
-    {
-        for (size_t n = 0; n < kCount; ++n)
-            std::thread([this] { Serve(); }).detach();
-    }
+    static constexpr int kForever = 24 * 3600 * 1000;
 
-    void Serve()
+    Crowd()
     {
-        uint64_t nDone = 0;
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_changed.wait(lock, [&] { return m_nRound != nDone; });
-            nDone = m_nRound;
-            const std::function<Outcome()> call = m_call;
-            lock.unlock();
-            const Outcome outcome = call();
-            lock.lock();
-            m_results.push_back(outcome);
-            if (m_results.size() == kCount)
-                m_changed.notify_all();
+        site.LogIn();
+        site.platform->Script("GetUserOrgInfo", sim::StaySilent(), static_cast<int>(kCount));
+        const size_t nSent = site.Count("GetUserOrgInfo");
+        for (size_t n = 0; n < kCount; ++n) {
+            std::thread([h = site.h] {
+                int32_t nLength = 0;
+                ORVEX_GetUserOrgInfoLen(h, &nLength, kForever);
+            }).detach();
         }
+        site.platform->WaitForRequests("GetUserOrgInfo", nSent + kCount);
     }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::function<Outcome()> m_call;
-    uint64_t m_nRound = 0;
-    std::vector<Outcome> m_results;
 };
 
 class AnswerKindTest : public LoggedInTest, public testing::WithParamInterface<AnswerKind>
@@ -140,7 +120,61 @@ protected:
         return reaction;
     }
 
+    /// The answer of the site that pPlatform controls, carrying nTag, and before it, on the same thread, more
+    /// answers of the kind than its store keeps, each for a sequence that no request will have.
+    sim::Reaction CrowdingItsStore(const std::shared_ptr<sim::Control>& pPlatform, int nTag) const
+    {
+        constexpr int kAnswers = 2100;
+        constexpr int kNeverSent = INT_MAX - 1000000;
+        sim::Reaction reaction;
+        reaction.edit = [=, kind = kind](Orvex::ORVEXCBMessage& answer) {
+            const int nOwn = answer.m_sequence;
+            kind.carry(answer, 2);
+            for (int n = 0; n < kAnswers; ++n) {
+                answer.m_sequence = kNeverSent + n;
+                if (kind.sequence)
+                    kind.sequence(answer, kNeverSent + n);
+                pPlatform->Deliver(kind.module, answer);
+            }
+            answer.m_sequence = nOwn;
+            if (kind.sequence)
+                kind.sequence(answer, nOwn + kind.nWaitOffset);
+            kind.carry(answer, nTag);
+        };
+        return reaction;
+    }
+
     Outcome Call(int nTimeout = kPatience) const { return kind.call(h, nTimeout); }
+
+    /// The sequence that the row's latest call on this site waited under, and how many sequences its call
+    /// took up to that one from nBefore, the site's next sequence before the call.
+    std::pair<int, int> WaitedSince(Sdk& site, int nBefore) const
+    {
+        const int nWaited = site.platform->Requests(kind.szOperation).back().sequence + kind.nWaitOffset;
+        return {nWaited, nWaited - nBefore};
+    }
+
+    /// Takes sequences without requests until the row's next call waits under nTarget.
+    static void SkipTo(Sdk& site, int nTarget, int nTaken)
+    {
+        while (site.platform->NextSequence() + nTaken < nTarget) {
+            int32_t nSeq = 0;
+            ASSERT_EQ(ORVEX_MakeSequence(site.h, nSeq), 0);
+        }
+    }
+
+    /// One call of the row that gives up at once, answered as `reaction` says, under a sequence that shares
+    /// the slot of nWaited in a table of 4,096: 4,096 higher, or a multiple of that should a request of the
+    /// instance's own have taken the sequence first.
+    void GiveUpInTheSlotOf(int nWaited, int nTaken, const sim::Reaction& reaction)
+    {
+        for (int nTarget = nWaited + 4096;; nTarget += 4096) {
+            SkipTo(*this, nTarget, nTaken);
+            GiveUp(1, reaction);
+            if (platform->Requests(kind.szOperation).back().sequence + kind.nWaitOffset == nTarget)
+                return;
+        }
+    }
 
     /// Starts the row's call, answered with nTag, and returns once its request has gone out.
     std::future<Outcome> StartCall(int nTag)
@@ -194,45 +228,62 @@ protected:
     }
 };
 
-// An answer that waits for a worker held by the application stays its caller's, whatever passes meanwhile:
-// 5,000 later requests of its kind, whose callers gave up while their answers came.
+// An answer that waits for a worker held by the application stays its caller's, whatever passes meanwhile: a
+// later request of its kind under a sequence 4,096 higher, then 2,100 more, whose callers all gave up while
+// their answers came.
 TEST_P(AnswerKindTest, HeldBehindABusyWorkerStaysItsCallers)
 {
     Gate& gate = HoldWorker();
+    const int nBefore = platform->NextSequence();
     auto caller = StartCall(1);
-    GiveUp(5000, Carrying(2, sim::Reaction::Timing::Early));
+    const auto [nWaited, nTaken] = WaitedSince(*this, nBefore);
+    GiveUpInTheSlotOf(nWaited, nTaken, Carrying(2, sim::Reaction::Timing::Early));
+    GiveUp(2100, Carrying(2, sim::Reaction::Timing::Early));
     gate.Open();
     EXPECT_EQ(caller.get(), Outcome(0, 1));
 }
 
-// More than 4,096 callers wait at once, all answered while the worker is held: each gets its own answer.
+// Among more than 4,096 waits at once, an answer that waits for a busy worker stays its caller's, although a
+// later call under a sequence 4,096 higher is answered meanwhile and answers for sequences that no request
+// had then crowd the store of its kind beyond its bound.
 TEST_P(AnswerKindTest, ReachesItsCallerAmongMoreThan4096Waits)
 {
-    Callers& others = Callers::Shared();
-    Gate& gate = HoldWorker();
-    auto caller = StartCall(1);
-    platform->Script(kind.szOperation, Carrying(2, sim::Reaction::Timing::Held), Callers::kCount);
-    const size_t nSent = Count(kind.szOperation);
-    auto answered = InBackground([&] {
-        platform->WaitForRequests(kind.szOperation, nSent + Callers::kCount);
-        platform->ReleaseHeld();
-        platform->Flush();
-        gate.Open();
-    });
-    const std::vector<Outcome> theirs = others.RunOnEach([this] { return Call(); });
-    answered.get();
+    Sdk& site = Crowd::Shared().site;
+    // Gives the caller, the sequence that it waits under, and how many sequences its call took up to that.
+    const auto start = [&](sim::Reaction reaction) {
+        site.platform->Script(kind.szOperation, std::move(reaction));
+        const size_t nSent = site.Count(kind.szOperation);
+        const int nBefore = site.platform->NextSequence();
+        auto caller = InBackground([&] { return kind.call(site.h, kPatience); });
+        const int nWaited =
+            site.platform->WaitForRequests(kind.szOperation, nSent + 1).back().sequence + kind.nWaitOffset;
+        return std::make_tuple(std::move(caller), nWaited, nWaited - nBefore);
+    };
+
+    Gate& gate = site.HoldWorker();
+    auto [caller, nWaited, nTaken] = start(Carrying(1));
+    SkipTo(site, nWaited + 4096, nTaken);
+    auto later = start(Carrying(2));
+    EXPECT_EQ(std::get<1>(later), nWaited + 4096);
+    site.platform->Flush();
+    auto crowding = start(CrowdingItsStore(site.platform, 3));
+    site.platform->Flush();
+    gate.Open();
 
     EXPECT_EQ(caller.get(), Outcome(0, 1));
-    EXPECT_EQ(std::count(theirs.begin(), theirs.end(), Outcome(0, 2)), Callers::kCount);
+    EXPECT_EQ(std::get<0>(later).get(), Outcome(0, 2));
+    EXPECT_EQ(std::get<0>(crowding).get(), Outcome(0, 3));
 }
 
-// An answer that comes after its caller gave up is kept by nobody, although 4,200 later requests passed in
-// between, and the next call gets its own.
+// An answer that comes after its caller gave up is kept by nobody, although a later request under a sequence
+// 4,096 higher, whose caller gave up too, has passed in between, and the next call gets its own.
 TEST_P(AnswerKindTest, LateIsNotKept)
 {
     platform->Script(kind.szOperation, Carrying(kLarge, sim::Reaction::Timing::Held));
+    const int nBefore = platform->NextSequence();
     EXPECT_EQ(Call(kBrief).first, ORVEX_CORE_ERROR_TIMEOUT);
-    GiveUp(4200, sim::StaySilent());
+    const auto [nWaited, nTaken] = WaitedSince(*this, nBefore);
+    GiveUpInTheSlotOf(nWaited, nTaken, sim::StaySilent());
     platform->Flush();
     Sync();
 
@@ -262,7 +313,7 @@ TEST_P(AnswerKindTest, ForASequenceNeverSentIsNotTheNextCallers)
         pPlatform->Deliver(kind.module, answer);
         answer.m_sequence = nOwn;
         if (kind.sequence)
-            kind.sequence(answer, nOwn);
+            kind.sequence(answer, nOwn + kind.nWaitOffset);
         kind.carry(answer, 3);
     };
     platform->Script(kind.szOperation, before);
