@@ -1,6 +1,7 @@
 #include "MessageStore/PrisonStore.h"
 #include "fixture/AnyAnswer.h"
 #include "fixture/SdkTest.h"
+#include "session/Tags.h"
 #include "support/Heap.h"
 #include "support/TempDir.h"
 
@@ -28,170 +29,16 @@
 #include <set>
 #include <sstream>
 
-// How the answers that blocking calls read reach them: the first answer under a sequence as a whole, and what
-// a length call handed to a thread kept for that thread alone.
+// How the answers that blocking calls read reach them: what a length call handed to a thread is kept for that
+// thread alone, and what nobody takes is not kept. Each kind of answer on its own is in kinds_test.cpp.
 namespace {
 
-using Outcome = std::pair<int, int64_t>; // a call's result, and the number that it read from the answer
-
 constexpr const char* kCamera = "1000001$1$0$0";
-
-/// A request whose answer carries a number that its call reads.
-struct Answered
-{
-    const char* szName;
-    const char* szOperation;
-    Orvex::orvex_func_mdl_e module;
-    void (*carry)(Orvex::ORVEXCBMessage& answer, int64_t nNumber);
-    Outcome (*call)(int32_t h);
-};
-
-void PrintTo(const Answered& member, std::ostream* pOut)
-{
-    *pOut << member.szName;
-}
 
 template <class Member>
 std::string NameOf(const testing::TestParamInfo<Member>& info)
 {
     return info.param.szName;
-}
-
-template <class Message>
-Message& As(Orvex::ORVEXCBMessage& answer)
-{
-    return dynamic_cast<Message&>(answer);
-}
-
-const Answered kAnswered[] = {
-    {"StartRecordWithTimeRet", "StartRecord", Orvex::ORVEX_FUNC_EXTRA_M,
-     [](auto& answer, int64_t n) { As<Orvex::RecordOperateMsg>(answer).stCurTime = n; },
-     [](int32_t h) {
-         int64_t nTime = -1;
-         const int nRet =
-             ORVEX_StartRecordWithTimeRet(h, kCamera, nTime, ORVEX_CORE_STREAMTYPE_MAIN, kPatience);
-         return Outcome(nRet, nTime);
-     }},
-    {"StopRecordWithTimeRet", "StopRecord", Orvex::ORVEX_FUNC_EXTRA_M,
-     [](auto& answer, int64_t n) { As<Orvex::RecordOperateMsg>(answer).stCurTime = n; },
-     [](int32_t h) {
-         int64_t nTime = -1;
-         const int nRet = ORVEX_StopRecordWithTimeRet(h, kCamera, nTime, kPatience);
-         return Outcome(nRet, nTime);
-     }},
-    {"GetUserOrgInfoLen", "GetUserOrgInfo", Orvex::ORVEX_FUNC_GENERAL,
-     [](auto& answer, int64_t n) {
-         static const std::string kTexts[] = {"", "a", "bb", "ccc", "dddd"};
-         As<Orvex::UserOrgInfoMsg>(answer).pOrgInfo = kTexts[n].c_str();
-     },
-     [](int32_t h) {
-         int32_t nLength = -1;
-         const int nRet = ORVEX_GetUserOrgInfoLen(h, &nLength, kPatience);
-         return Outcome(nRet, nLength);
-     }},
-    {"QueryChnlIdBySiteCode", "GetChnlIdBySiteCode", Orvex::ORVEX_FUNC_GENERAL,
-     [](auto& answer, int64_t n) { As<Orvex::GetChnlIdBySiteCodeMsg>(answer).vecChnlId.resize(n); },
-     [](int32_t h) {
-         int32_t nCount = -1;
-         const int nRet = ORVEX_QueryChnlIdBySiteCode(h, 1, nCount, kPatience);
-         return Outcome(nRet, nCount);
-     }},
-    {"GetDeviceDiskInfoCount", "GetDeviceDiskInfo", Orvex::ORVEX_FUNC_PRISON,
-     [](auto& answer, int64_t n) { As<Orvex::GetDeviceDiskInfoMsg>(answer).m_deqDiskInfo.resize(n); },
-     [](int32_t h) {
-         int32_t nCount = -1;
-         int32_t nSeq = 0;
-         const int nRet = ORVEX_GetDeviceDiskInfoCount(h, "1000001", nCount, nSeq, kPatience);
-         return Outcome(nRet, nCount);
-     }},
-    {"GetCurrentPlatformTime", "GeneralJsonTransport", Orvex::ORVEX_FUNC_GENERAL,
-     [](auto& answer, int64_t n) {
-         Json::Value& rdata = As<Orvex::GeneralJsonTransportMsg>(answer).rdata;
-         rdata["method"] = "User.getCurrentTime";
-         rdata["params"]["timeStr"] = Json::Int64{n};
-     },
-     [](int32_t h) {
-         long lTime = -1;
-         const int nRet = ORVEX_GetCurrentPlatformTime(h, lTime, kPatience);
-         return Outcome(nRet, lTime);
-     }},
-};
-
-class FirstAnswer : public LoggedInTest, public testing::WithParamInterface<Answered>
-{
-protected:
-    /// Answers the member's request three times before the call begins to wait: first with nFirst and the
-    /// number 1, then twice with nSecond and 2. The worker has handled the first two by then.
-    void AnswerThriceBeforeTheWait(int nFirst, int nSecond)
-    {
-        auto& handled = Keep<Calls>();
-        ASSERT_EQ(ORVEX_SetBusScheduleChangeCallback(h, Calls::Record<int, int, void*>, &handled), 0);
-        const Answered member = GetParam();
-        const std::shared_ptr<sim::Control> pPlatform = platform;
-        sim::Reaction reaction = sim::AnswerEarly();
-        reaction.edit = [=, &handled](Orvex::ORVEXCBMessage& answer) {
-            // The intake copies what it keeps, so one message can be delivered, changed and delivered again.
-            for (const auto& [nResult, nNumber] : {std::pair(nFirst, 1), {nSecond, 2}}) {
-                answer.m_retVal = nResult;
-                member.carry(answer, nNumber);
-                pPlatform->Deliver(member.module, answer);
-            }
-            // A notice behind both answers: once its callback has run, the worker is past them.
-            Orvex::NotifyScheduleChangeMsg notice;
-            notice.m_cmd = Orvex::ORVEX_CMD_EXTRA_M_NOTITY_SCHEDULE_CHENGED;
-            notice.m_msgType = Orvex::ORVEX_MSG_NOTIFY;
-            pPlatform->Deliver(Orvex::ORVEX_FUNC_EXTRA_M, notice);
-            handled.Wait(1);
-        };
-        platform->Script(member.szOperation, reaction);
-    }
-};
-
-// The first answer gives the call both its result and what it carried, although a later one under the same
-// sequence came before the call had begun to wait.
-TEST_P(FirstAnswer, GivesBothItsResultAndWhatItCarried)
-{
-    AnswerThriceBeforeTheWait(ORVEX_RET_SUCCESS, SERVER_RET_CMS_ERR_UNAUTHORIZED);
-    EXPECT_EQ(GetParam().call(h), Outcome(ORVEX_RET_SUCCESS, 1));
-}
-
-// A failure that comes first is not hidden by the success after it, as a tree load needs.
-TEST_P(FirstAnswer, FailedIsNotMadeGoodByALaterSuccess)
-{
-    AnswerThriceBeforeTheWait(SERVER_RET_CMS_ERR_UNAUTHORIZED, ORVEX_RET_SUCCESS);
-    EXPECT_EQ(GetParam().call(h).first, SERVER_RET_CMS_ERR_UNAUTHORIZED);
-}
-
-INSTANTIATE_TEST_SUITE_P(Members, FirstAnswer, testing::ValuesIn(kAnswered), NameOf<Answered>);
-
-/// Tags from 7 on make answers larger than 9 MiB.
-constexpr int kLarge = 7;
-
-/// The bytes of the answer that tag nTag makes: each its own.
-size_t SizeOf(int nTag)
-{
-    return nTag + 2 + (nTag >= kLarge ? size_t{9} << 20 : 0);
-}
-
-/// A text of SizeOf(nTag) letters 'a' + nTag. It lasts as long as the process, as an answer's data must.
-const std::string& TextOf(int nTag)
-{
-    static const auto* const pTexts = [] {
-        auto* pAll = new std::vector<std::string>;
-        for (int nEach = 0; nEach < 10; ++nEach)
-            pAll->emplace_back(SizeOf(nEach), static_cast<char>('a' + nEach));
-        return pAll;
-    }();
-    return pTexts->at(nTag);
-}
-
-/// The tag of a text that TextOf() made and that is nLength long; -1 for any other.
-int TagOf(std::string_view text, size_t nLength)
-{
-    const int nTag = text.empty() ? -1 : text[0] - 'a';
-    if (text.size() != nLength || nTag < 0 || nTag >= 10 || text != TextOf(nTag))
-        return -1;
-    return nTag;
 }
 
 /// A length or count call that hands its answer to the calling thread, and the data call that copies it.

@@ -78,6 +78,11 @@ int Platform::GetSequence()
     return static_cast<int>(m_nSequences++ % INT_MAX) + 1;
 }
 
+int Platform::NextSequence() const
+{
+    return static_cast<int>(m_nSequences % INT_MAX) + 1;
+}
+
 int Platform::SetORVEXParam(ORVEX_Param_t* pParam)
 {
     return Record("SetORVEXParam", {pParam->szUserIdFlag});

@@ -44,6 +44,7 @@ public:
     int Deliver(orvex_func_mdl_e module, ORVEXCBMessage& msg) override;
     void DropLogin() override;
     void Flush() override;
+    int NextSequence() const override;
 
     /// Behind ModuleCore::Send(). A request without a sequence is given a fresh one.
     int Submit(ModuleCore& module, Request request, tevo::DRef<ORVEXCBMessage> pAnswer,

@@ -145,6 +145,9 @@ public:
     virtual void DropLogin() = 0;
     /// Returns when everything that was due has been delivered.
     virtual void Flush() = 0;
+    /// The sequence that the next request will be given, unless another request takes it first. With
+    /// Deliver(), a test sends an answer under a sequence that no request has had yet.
+    virtual int NextSequence() const = 0;
 };
 
 } // namespace Orvex::sim
