@@ -59,11 +59,12 @@ size_t HeldBeyond(const std::map<Key, Item>& items)
 /// What an answer store does to forget what one answer left in it under its sequence.
 struct AnswerRelease
 {
-    void (*forget)(void* pStore, int nSeq);
+    void (*forget)(void* pStore, int nSeq, uint64_t nAnswer);
     void* pStore;
     int nSeq;
+    uint64_t nAnswer;
 
-    void operator()() const { forget(pStore, nSeq); }
+    void operator()() const { forget(pStore, nSeq, nAnswer); }
 };
 
 /// The answer that the calling thread is taking in, as the answer stores see it. Scopes nest: a body that
@@ -122,6 +123,47 @@ private:
 
     IntakeScope* const m_pOuter;
 };
+
+/// The answers that the calling thread's waits have taken, which its answer stores hand out. Scopes nest, as
+/// an exported call made inside a callback nests in the one that runs it.
+class AnswerTaker
+{
+public:
+    AnswerTaker(const AnswerTaker&) = delete;
+    AnswerTaker& operator=(const AnswerTaker&) = delete;
+
+    /// The answer that a wait of this thread took for the sequence, the latest first; 0 when none did.
+    static uint64_t For(int nSeq)
+    {
+        for (const AnswerTaker* pTaker = Innermost(); pTaker; pTaker = pTaker->m_pOuter) {
+            if (const uint64_t nAnswer = pTaker->TakenHere(nSeq))
+                return nAnswer;
+        }
+        return 0;
+    }
+
+protected:
+    AnswerTaker() : m_pOuter(Innermost()) { Innermost() = this; }
+    virtual ~AnswerTaker() { Innermost() = m_pOuter; }
+
+    virtual uint64_t TakenHere(int nSeq) const = 0;
+
+private:
+    static AnswerTaker*& Innermost()
+    {
+        static thread_local AnswerTaker* t_pInnermost = nullptr;
+        return t_pInnermost;
+    }
+
+    AnswerTaker* const m_pOuter;
+};
+
+template <class Key>
+struct IsAnswerKey : std::false_type
+{};
+template <>
+struct IsAnswerKey<std::pair<int, uint64_t>> : std::true_type
+{};
 
 /// Values under a key: mostly a request's sequence, so that each caller finds its own answer.
 ///
@@ -208,12 +250,12 @@ public:
         m_nBytes = 0;
     }
 
-protected:
-    /// For AnswerStore: its keys are sequences, and an answer that a wait holds is never dropped.
+    /// For AnswerStore: its keys begin with a sequence, and an answer that a wait holds is never dropped.
     struct BySequence
     {};
     KeyedStore(size_t nLimit, BySequence) : m_nLimit(nLimit), m_bBySequence(true) {}
 
+protected:
 private:
     struct Entry
     {
@@ -257,6 +299,8 @@ private:
     {
         if constexpr (std::is_convertible_v<Key, int>)
             return IntakeScope::IsAwaited(static_cast<int>(key));
+        else if constexpr (IsAnswerKey<Key>::value)
+            return IntakeScope::IsAwaited(key.first);
         else
             return false;
     }
@@ -282,28 +326,43 @@ private:
 
 /// What the answer to one request carried, until its caller takes it or its call ends.
 ///
-/// It keeps only what the answer being taken in on this thread carries for the caller that gets it
-/// (IntakeScope), and registers each value with that answer, which releases it when the call that waited
-/// for it ends, or when its wait ended without it. An answer that is refused, late, second or for a
-/// sequence that nobody sent, leaves nothing here.
+/// It keeps only what the answer being taken in on this thread carries for the caller that may get it
+/// (IntakeScope), under that answer, and registers each value with it, which releases the value when the call
+/// that waited for it ends, or when its wait ended without it. An answer that is refused, late, second or for
+/// a sequence that nobody sent leaves nothing here. A caller is handed what the answer that its own wait took
+/// carried (AnswerTaker), so that two answers held under one sequence for different calls never mix.
 template <class Value>
-class AnswerStore : public KeyedStore<int, Value>
+class AnswerStore
 {
-    using Base = KeyedStore<int, Value>;
-
 public:
-    explicit AnswerStore(size_t nLimit = Base::kDefaultLimit) : Base(nLimit, typename Base::BySequence()) {}
+    explicit AnswerStore(size_t nLimit = Values::kDefaultLimit)
+        : m_values(nLimit, typename Values::BySequence())
+    {}
 
     void Put(int nSeq, Value value)
     {
-        if (!IntakeScope::Admits(nSeq))
+        const uint64_t nAnswer = IntakeScope::AnswerFor(nSeq);
+        if (nAnswer == 0)
             return;
-        Base::Put(nSeq, std::move(value));
-        IntakeScope::Keep({&Forget, this, nSeq});
+        m_values.Put({nSeq, nAnswer}, std::move(value));
+        IntakeScope::Keep({&Forget, this, nSeq, nAnswer});
     }
 
+    /// What the answer that this thread's wait took for the sequence carried, if it is still here.
+    std::optional<Value> Take(int nSeq) { return m_values.Take({nSeq, AnswerTaker::For(nSeq)}); }
+    std::optional<Value> Get(int nSeq) const { return m_values.Get({nSeq, AnswerTaker::For(nSeq)}); }
+
+    bool Empty() const { return m_values.Empty(); }
+
 private:
-    static void Forget(void* pStore, int nSeq) { static_cast<AnswerStore*>(pStore)->Take(nSeq); }
+    using Values = KeyedStore<std::pair<int, uint64_t>, Value>;
+
+    static void Forget(void* pStore, int nSeq, uint64_t nAnswer)
+    {
+        static_cast<AnswerStore*>(pStore)->m_values.Take({nSeq, nAnswer});
+    }
+
+    Values m_values;
 };
 
 /// The calling thread's number. Unlike its id, which a later thread may get, no other thread of the process

@@ -32,7 +32,7 @@ struct WaitTable::Stripe
 {
     mutable std::mutex mutex;
     std::unordered_multimap<int, std::shared_ptr<EventInfo>> waits; // by sequence, while the wait runs
-    std::map<int, Early> early;                                     // by sequence
+    std::multimap<int, Early> early;    // by sequence, in the order in which they came
     std::unordered_multiset<int> taken; // ended by their answer, whose data waits for its call's end
     std::vector<std::shared_ptr<EventInfo>> spare;
 };
@@ -151,13 +151,22 @@ WaitTable::Call::~Call()
 {
     InnermostCall() = m_pOuter;
     Release(m_releases);
-    for (const int nSeq : m_taken) {
+    for (const int nSeq : m_kept) {
         Stripe& stripe = m_table.StripeOf(nSeq);
         const Lock lock(stripe.mutex);
         stripe.taken.erase(stripe.taken.find(nSeq));
     }
     if (m_bOwnTicket)
         m_table.CloseTicket(m_nTicket);
+}
+
+uint64_t WaitTable::Call::TakenHere(int nSeq) const
+{
+    for (auto it = m_taken.rbegin(); it != m_taken.rend(); ++it) {
+        if (it->first == nSeq)
+            return it->second;
+    }
+    return 0;
 }
 
 WaitTable::Call* WaitTable::CurrentCall() const
@@ -201,22 +210,25 @@ WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
     pRecord->m_nAnswer = 0;
     pRecord->m_bAnswered = false;
 
-    const auto held = stripe.early.find(nSeq);
-    if (held != stripe.early.end()) {
-        // Before the request goes out nothing can answer it; otherwise the answer is this call's only if it
-        // came while this call was under way.
-        const bool bOurs = !bBeforeRequest && (!pCall || pCall->m_nTicket < held->second.nStamp);
-        if (bOurs) {
-            pRecord->m_nAnswer = held->second.nAnswer;
-            pRecord->m_nRet = held->second.nRet;
-            pRecord->m_bAnswered = held->second.nRet.has_value();
-            pRecord->m_releases = std::move(held->second.releases);
+    // Before the request goes out nothing can answer it; otherwise an answer is this call's only if it came
+    // while this call was under way, and of those the first holds. The others are nobody's now.
+    const auto held = stripe.early.equal_range(nSeq);
+    bool bTaken = false;
+    for (auto it = held.first; it != held.second; ++it) {
+        Early& early = it->second;
+        const bool bOurs = !bBeforeRequest && (!pCall || pCall->m_nTicket < early.nStamp);
+        if (bOurs && !bTaken) {
+            bTaken = true;
+            pRecord->m_nAnswer = early.nAnswer;
+            pRecord->m_nRet = early.nRet;
+            pRecord->m_bAnswered = early.nRet.has_value();
+            pRecord->m_releases = std::move(early.releases);
         } else {
-            stale = std::move(held->second.releases);
+            stale.insert(stale.end(), early.releases.begin(), early.releases.end());
         }
-        stripe.early.erase(held);
         m_nEarly.fetch_sub(1);
     }
+    stripe.early.erase(held.first, held.second);
     if (m_bCancelledAll.load() && !pRecord->m_nRet)
         pRecord->m_nRet = ORVEX_CORE_ERROR_CANCELED;
     stripe.waits.emplace(nSeq, pRecord);
@@ -253,7 +265,7 @@ void WaitTable::EndReservation(const std::shared_ptr<EventInfo>& pRecord)
         if (pCall && !releases.empty()) {
             // Still awaited, for the store's bounds, until its call has taken what it needs.
             stripe.taken.insert(pRecord->m_nMsgSeq);
-            pCall->m_taken.push_back(pRecord->m_nMsgSeq);
+            pCall->m_kept.push_back(pRecord->m_nMsgSeq);
         }
         if (stripe.spare.size() < kSpareRecords)
             stripe.spare.push_back(pRecord);
@@ -273,6 +285,11 @@ int WaitTable::WaitTimeOut(int nTimeout, const Reservation& reservation)
         record.m_nRet = ORVEX_CORE_ERROR_CANCELED;
     if (!record.m_event.wait_until(lock, deadline.End(), [&] { return record.m_nRet.has_value(); }))
         return ORVEX_CORE_ERROR_TIMEOUT;
+    if (record.m_bAnswered) {
+        // What the answer carried is this thread's to take from the stores.
+        if (Call* pCall = CurrentCall())
+            pCall->m_taken.emplace_back(record.m_nMsgSeq, record.m_nAnswer);
+    }
     return *record.m_nRet < 0 ? ORVEX_CORE_ERROR_SYNCFUN_ERROR : *record.m_nRet;
 }
 
@@ -324,12 +341,20 @@ uint64_t WaitTable::Admit(int nSeq)
         if (record.m_nAnswer == 0 && !record.m_nRet)
             return record.m_nAnswer = ++m_nLastAnswer;
     }
-    if (range.first != range.second || stripe.early.count(nSeq) != 0 || m_nCallsUnderWay.load() == 0)
+    if (range.first != range.second || m_nCallsUnderWay.load() == 0)
         return 0; // a second answer, one that comes late, or one for a sequence that nobody sent
+    // A call that began after the answer held last may have sent the request of this sequence since: the two
+    // are held for different calls. Otherwise this is a second answer, and the first holds.
+    const uint64_t nStamp = m_nNextTicket.load();
+    const auto held = stripe.early.equal_range(nSeq);
+    for (auto it = held.first; it != held.second; ++it) {
+        if (it->second.nStamp == nStamp)
+            return 0;
+    }
     if (m_nEarly.load() >= kMaxEarly && !DropOldest(stripe, dropped))
         return 0;
-    Early& early = stripe.early[nSeq];
-    early.nStamp = m_nNextTicket.load();
+    Early& early = stripe.early.emplace(nSeq, Early())->second; // after those of its sequence
+    early.nStamp = nStamp;
     early.nAnswer = ++m_nLastAnswer;
     m_nEarly.fetch_add(1);
     const uint64_t nAnswer = early.nAnswer;
@@ -368,10 +393,12 @@ void WaitTable::Attach(int nSeq, uint64_t nAnswer, const AnswerRelease& release)
                 return;
             }
         }
-        const auto held = stripe.early.find(nSeq);
-        if (held != stripe.early.end() && held->second.nAnswer == nAnswer) {
-            held->second.releases.push_back(release);
-            return;
+        const auto held = stripe.early.equal_range(nSeq);
+        for (auto it = held.first; it != held.second; ++it) {
+            if (it->second.nAnswer == nAnswer) {
+                it->second.releases.push_back(release);
+                return;
+            }
         }
     }
     release(); // its wait has ended meanwhile
@@ -396,9 +423,11 @@ bool WaitTable::SetEventBySeq(int nSeq, int nRet, uint64_t nAnswer)
             return true;
         }
     }
-    const auto held = stripe.early.find(nSeq);
-    if (held != stripe.early.end() && held->second.nAnswer == nAnswer)
-        held->second.nRet = nRet;
+    const auto held = stripe.early.equal_range(nSeq);
+    for (auto it = held.first; it != held.second; ++it) {
+        if (it->second.nAnswer == nAnswer)
+            it->second.nRet = nRet;
+    }
     return false;
 }
 

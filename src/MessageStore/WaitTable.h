@@ -59,24 +59,27 @@ public:
 
     /// One exported call, or one run that waits for a Hold's answer, from before it sends anything until it
     /// returns. What its waits' answers carried is released when it ends. Opened and ended on one thread.
-    class Call
+    class Call final : public AnswerTaker
     {
     public:
         explicit Call(WaitTable& table);
         Call(WaitTable& table, const Hold& hold);
-        ~Call();
+        ~Call() override;
 
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
 
     private:
         friend class WaitTable;
+        uint64_t TakenHere(int nSeq) const override;
+
         WaitTable& m_table;
         const uint64_t m_nTicket;
         const bool m_bOwnTicket;
         Call* const m_pOuter; // this thread's call that was current before this one
         std::vector<AnswerRelease> m_releases;
-        std::vector<int> m_taken; // the sequences whose answers it has taken
+        std::vector<std::pair<int, uint64_t>> m_taken; // the answers that its waits took, by sequence
+        std::vector<int> m_kept; // the sequences of those whose data it keeps until its end
     };
 
     /// A wait record, from before its request goes out or from its send until the wait ends.

@@ -47,8 +47,8 @@ struct Held
     /// A completion, which comes once; `inside` is not run.
     void Report(int nRet)
     {
+        bEntered = true; // before the report that a test may be waiting for
         reports.Push(nRet);
-        bEntered = true;
     }
 
     void Run(int nKey)

@@ -858,10 +858,8 @@ namespace {
 TEST(DiskCount, BoundsTheCopyWhateverTheListHolds)
 {
     PrisonStore store;
-    {
-        const AnyAnswer intake;
-        store.AddDiskInfo(7, "dev", std::vector<Single_Disk_Info_t>(5, {9, 0, 0, 0, 0, 0, 0}));
-    }
+    const AnyAnswer intake;
+    store.AddDiskInfo(7, "dev", std::vector<Single_Disk_Info_t>(5, {9, 0, 0, 0, 0, 0, 0}));
     Single_Disk_Info_t disks[6] = {};
     Device_Disk_Info_t info{"", 0, disks};
     EXPECT_EQ(store.GetDiskInfoBySeq(7, info), ORVEX_CORE_ERROR_FOUND_FAIL) << "no count was told";

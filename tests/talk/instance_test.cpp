@@ -89,10 +89,8 @@ TEST(CallStore, HandsAStartAnswerOutOnce)
     pAnswer->m_sequence = 5;
     pAnswer->sessionId = 9;
     CallStore store;
-    {
-        const AnyAnswer intake;
-        store.SetCallParam(*pAnswer);
-    }
+    const AnyAnswer intake;
+    store.SetCallParam(*pAnswer);
 
     StartCallParam_t param{};
     EXPECT_EQ(store.GetCallParam(5, param), 0);

@@ -1,4 +1,4 @@
-#include "session/KindRows.h"
+#include "kinds/KindRows.h"
 
 #include <Calyx/BlockMessage.h>
 #include <Calyx/DeviceMessages.h>
@@ -270,9 +270,8 @@ const std::vector<std::pair<const char*, const char*>>& KindsLeftOut()
         {"CallStore.h m_mapStartCallParam",
          "nothing fills it: a group call's start gives its answer by callback"},
         {"AuthStore.h m_mapQZCheckAuthRes",
-         "filled by the play-authorization check on its own network thread, not by the intake"},
-        {"RecordCache.h m_mapRecordDatas",
-         "filled by the playback session's reply callback, not by the intake"},
+         "filled by the play-authorization check on its own network thread, which takes its answer in as the "
+         "intake does"},
         {"PictureStore.h m_serverInfo",
          "its only reader connects to the address that it carried, and gives the caller no more than that "
          "connection's result"},

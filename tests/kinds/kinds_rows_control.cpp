@@ -1,4 +1,4 @@
-#include "session/KindRows.h"
+#include "kinds/KindRows.h"
 
 #include <Calyx/CallMessages.h>
 #include <Calyx/Prison.h>

@@ -1,4 +1,4 @@
-#include "session/Kinds.h"
+#include "kinds/Kinds.h"
 #include "support/Heap.h"
 
 #include <Calyx/ExtraMessages.h>

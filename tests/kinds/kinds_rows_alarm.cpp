@@ -1,4 +1,4 @@
-#include "session/KindRows.h"
+#include "kinds/KindRows.h"
 
 #include <Calyx/AlarmHost.h>
 #include <Calyx/AlarmMessages.h>
@@ -49,7 +49,7 @@ Outcome BytesOf(Length length, Copy copy)
 std::vector<AnswerKind> AlarmKinds()
 {
     return {
-        {"AlarmSchemeCount", "AlarmStore.h m_mapAlarmSchemeCount", "GetSchemeList", Orvex::ORVEX_FUNC_ALARM,
+        {"AlarmSchemeCount", "AlarmStore.h m_mapAlarmSchemeList", "GetSchemeList", Orvex::ORVEX_FUNC_ALARM,
          [](auto& answer, int nTag) {
              As<Orvex::GetSchemeListMsg>(answer).schemes.assign(CountOf(nTag), {});
          },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/Kinds.h"
+#include "kinds/Kinds.h"
 
 #include <Calyx/BlockMessage.h>
 
