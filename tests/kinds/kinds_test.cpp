@@ -228,11 +228,21 @@ protected:
     }
 };
 
+// The two scenarios that pass thousands of requests for each row take minutes of the thread sanitizer, and
+// no thread of theirs does what the other scenarios do not; the release and ASan builds run them.
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kUnderTheThreadSanitizer = true;
+#else
+constexpr bool kUnderTheThreadSanitizer = false;
+#endif
+
 // An answer that waits for a worker held by the application stays its caller's, whatever passes meanwhile: a
 // later request of its kind under a sequence 4,096 higher, then 2,100 more, whose callers all gave up while
 // their answers came.
 TEST_P(AnswerKindTest, HeldBehindABusyWorkerStaysItsCallers)
 {
+    if (kUnderTheThreadSanitizer)
+        GTEST_SKIP() << "thousands of requests for each row";
     Gate& gate = HoldWorker();
     const int nBefore = platform->NextSequence();
     auto caller = StartCall(1);
@@ -248,6 +258,8 @@ TEST_P(AnswerKindTest, HeldBehindABusyWorkerStaysItsCallers)
 // had then crowd the store of its kind beyond its bound.
 TEST_P(AnswerKindTest, ReachesItsCallerAmongMoreThan4096Waits)
 {
+    if (kUnderTheThreadSanitizer)
+        GTEST_SKIP() << "thousands of requests for each row";
     Sdk& site = Crowd::Shared().site;
     // Gives the caller, the sequence that it waits under, and how many sequences its call took up to that.
     const auto start = [&](sim::Reaction reaction) {
