@@ -46,9 +46,8 @@ ORVEX_API int32_t ORVEX_UploadFtpPic(int32_t nPDLLHandle, const char* szCameraId
 ORVEX_API int32_t ORVEX_QueryFtpPic(int32_t nPDLLHandle, const char* szCameraId, uint64_t nBeginTime,
                                     uint64_t nEndTime, int32_t nTimeout);
 
-/// Copies the instance's latest answer to ORVEX_QueryFtpPic(), whichever thread asked, into the caller's
-/// record.
-/// @return 0; the record is empty before the first answer.
+/// Copies what the calling thread's latest ORVEX_QueryFtpPic() found into the caller's record.
+/// @return 0; the record is empty when that query failed, or this thread has made none.
 ORVEX_API int32_t ORVEX_GetFtpPicInfo(int32_t nPDLLHandle, Ftp_Pic_Info_t& ftpPicInfo);
 
 /// Asks the platform to delete a picture, by the `szFtpPath` that a query gave, and waits for no answer.

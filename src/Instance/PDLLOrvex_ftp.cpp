@@ -61,7 +61,11 @@ int CPDLLOrvex::QueryFtpPic(const char* szCameraId, uint64_t nBeginTime, uint64_
 {
     Orvex::tagChalInfo channel;
     CopyText(channel.szCameraId, szCameraId);
-    return AwaitUnchecked(m_pSDKGeneral->QueryFtpPic(&channel, 1, nBeginTime, nEndTime), nTimeout);
+    const int nRet = AwaitUnchecked(m_pSDKGeneral->QueryFtpPic(&channel, 1, nBeginTime, nEndTime), nTimeout,
+                                    [&](int nSeq) { m_pMessageQueue->HandFtpPicInfo(nSeq); });
+    if (nRet != ORVEX_RET_SUCCESS)
+        m_pMessageQueue->HandFtpPicInfo(std::nullopt);
+    return nRet;
 }
 
 int CPDLLOrvex::GetFtpPicInfo(Ftp_Pic_Info_t& ftpPicInfo)

@@ -16,7 +16,7 @@ void OnFtpPictures(Context& context, const Orvex::QueryRespFtpPicMsg& msg)
         CopyText(pictures[i].szCapTime, source.szCapTime);
         CopyText(pictures[i].szFtpPath, source.szFtpPath);
     }
-    context.store.SetFtpPicInfo(std::move(pictures));
+    context.store.SetFtpPicInfo(msg.m_sequence, std::move(pictures));
     Push(context, WithHeader(PDLL_MSG_FTP_PIC, msg));
 }
 

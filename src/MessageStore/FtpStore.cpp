@@ -129,10 +129,21 @@ std::optional<FtpServer_Info> FtpStore::GetFtpServerInfo(Orvex::FtpServer_Module
     return found == m_ftpMap.end() ? std::nullopt : std::optional(found->second);
 }
 
-void FtpStore::GetFtpPicInfo(Ftp_Pic_Info_t& info) const
+void FtpStore::HandFtpPicInfo(std::optional<int> nSeq)
+{
+    std::optional<std::vector<One_Ftp_Pic_Info_t>> pictures;
+    if (nSeq)
+        pictures = m_ftpPicAnswers.Take(*nSeq);
+    if (pictures)
+        m_handedFtpPics.Set(std::move(*pictures));
+    else
+        m_handedFtpPics.Take();
+}
+
+void FtpStore::GetFtpPicInfo(Ftp_Pic_Info_t& info)
 {
     std::memset(&info, 0, sizeof info); // assigning {} may put a second record on the caller's stack
-    m_ftpPicInfo.With([&](const std::vector<One_Ftp_Pic_Info_t>& pictures) {
+    m_handedFtpPics.With([&](const std::vector<One_Ftp_Pic_Info_t>& pictures) {
         info.nSize = static_cast<int32_t>(CountIn(info.oneFtpPicInfo, pictures.size()));
         std::copy_n(pictures.begin(), info.nSize, info.oneFtpPicInfo);
     });

@@ -44,9 +44,14 @@ public:
     std::optional<FtpServer_Info> GetFtpServerInfo(Orvex::FtpServer_ModuleType type,
                                                    const tevo::Deadline& deadline) const;
 
-    void SetFtpPicInfo(std::vector<One_Ftp_Pic_Info_t> pictures) { m_ftpPicInfo.Set(std::move(pictures)); }
-    /// Overwrites the whole record.
-    void GetFtpPicInfo(Ftp_Pic_Info_t& info) const;
+    void SetFtpPicInfo(int nSeq, std::vector<One_Ftp_Pic_Info_t> pictures)
+    {
+        m_ftpPicAnswers.Put(nSeq, std::move(pictures));
+    }
+    /// Hands the calling thread what its query's answer found; nothing after a failed query.
+    void HandFtpPicInfo(std::optional<int> nSeq);
+    /// Overwrites the whole record with what the calling thread was handed.
+    void GetFtpPicInfo(Ftp_Pic_Info_t& info);
 
 private:
     /// The caller holds m_mtxFtpInfo.
@@ -61,5 +66,6 @@ private:
     int m_nFtpAnnouncements = 0; // still to be probed
     bool m_bFtpAnnouncementsEnded = false;
     std::map<Orvex::FtpServer_ModuleType, FtpServer_Info> m_ftpMap;
-    CurrentValue<std::vector<One_Ftp_Pic_Info_t>> m_ftpPicInfo;
+    AnswerStore<std::vector<One_Ftp_Pic_Info_t>> m_ftpPicAnswers;
+    PerThread<std::vector<One_Ftp_Pic_Info_t>> m_handedFtpPics;
 };

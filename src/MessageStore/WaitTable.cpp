@@ -19,22 +19,16 @@ struct WaitTable::EventInfo
     std::vector<AnswerRelease> m_releases;
 };
 
-// An answer taken in before any wait held its sequence, for the calls under way when it came.
-struct WaitTable::Early
-{
-    uint64_t nStamp = 0; // the first ticket that was not taken yet when it came
-    uint64_t nAnswer = 0;
-    std::optional<int> nRet; // once the worker has handed it on
-    std::vector<AnswerRelease> releases;
-};
-
 struct WaitTable::Stripe
 {
     mutable std::mutex mutex;
     std::unordered_multimap<int, std::shared_ptr<EventInfo>> waits; // by sequence, while the wait runs
     std::multimap<int, Early> early;    // by sequence, in the order in which they came
     std::unordered_multiset<int> taken; // ended by their answer, whose data waits for its call's end
-    std::vector<std::shared_ptr<EventInfo>> spare;
+    std::vector<std::shared_ptr<EventInfo>>
+        spare; // its room is reserved, so that a wait's end allocates nothing
+
+    Stripe() { spare.reserve(kSpareRecords); }
 };
 
 namespace {
@@ -104,28 +98,23 @@ void WaitTable::Sweep()
 {
     const uint64_t nNext = m_nNextTicket.load();
     const uint64_t nOldest = OldestTicket();
-    std::vector<AnswerRelease> releases;
-    size_t nDropped = 0;
+    Helds dropped; // moved node by node, which allocates nothing: a call's end runs this
     for (auto& pStripe : m_stripes) {
         const Lock lock(pStripe->mutex);
         for (auto it = pStripe->early.begin(); it != pStripe->early.end();) {
-            const Early& early = it->second;
-            if (early.nStamp < nNext && early.nStamp <= nOldest) {
-                releases.insert(releases.end(), early.releases.begin(), early.releases.end());
-                it = pStripe->early.erase(it);
-                ++nDropped;
-            } else {
-                ++it;
-            }
+            const auto next = std::next(it);
+            if (it->second.nStamp < nNext && it->second.nStamp <= nOldest)
+                dropped.insert(pStripe->early.extract(it));
+            it = next;
         }
     }
-    if (nDropped == 0)
+    if (dropped.empty())
         return;
-    m_nEarly.fetch_sub(nDropped);
-    const uint64_t nAll = m_nDropped.fetch_add(nDropped) + nDropped;
-    TEVO_LOG_DEBUG("dropped %zu answers that no wait took, %llu in all", nDropped,
+    m_nEarly.fetch_sub(dropped.size());
+    const uint64_t nAll = m_nDropped.fetch_add(dropped.size()) + dropped.size();
+    TEVO_LOG_DEBUG("dropped %zu answers that no wait took, %llu in all", dropped.size(),
                    static_cast<unsigned long long>(nAll));
-    Release(releases);
+    Release(dropped);
 }
 
 WaitTable::Hold::Hold(WaitTable& table) : m_table(table), m_nTicket(table.OpenTicket()) {}
@@ -185,6 +174,13 @@ void WaitTable::Release(std::vector<AnswerRelease>& releases)
     releases.clear();
 }
 
+void WaitTable::Release(Helds& helds)
+{
+    for (auto& [nSeq, early] : helds)
+        Release(early.releases);
+    helds.clear();
+}
+
 // ---- Waits
 
 int WaitTable::WaitTime(int nTimeout, int nSeq)
@@ -195,7 +191,7 @@ int WaitTable::WaitTime(int nTimeout, int nSeq)
 WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
 {
     const Call* pCall = CurrentCall();
-    std::vector<AnswerRelease> stale;
+    Helds stale;
     Stripe& stripe = StripeOf(nSeq);
     Lock lock(stripe.mutex);
     std::shared_ptr<EventInfo> pRecord;
@@ -209,12 +205,14 @@ WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
     pRecord->m_nRet.reset();
     pRecord->m_nAnswer = 0;
     pRecord->m_bAnswered = false;
+    stripe.waits.emplace(nSeq, pRecord); // first, as what follows allocates nothing and so cannot fail
 
     // Before the request goes out nothing can answer it; otherwise an answer is this call's only if it came
     // while this call was under way, and of those the first holds. The others are nobody's now.
     const auto held = stripe.early.equal_range(nSeq);
     bool bTaken = false;
-    for (auto it = held.first; it != held.second; ++it) {
+    for (auto it = held.first; it != held.second;) {
+        const auto next = std::next(it);
         Early& early = it->second;
         const bool bOurs = !bBeforeRequest && (!pCall || pCall->m_nTicket < early.nStamp);
         if (bOurs && !bTaken) {
@@ -223,15 +221,13 @@ WaitTable::Reservation WaitTable::Reserve(int nSeq, bool bBeforeRequest)
             pRecord->m_nRet = early.nRet;
             pRecord->m_bAnswered = early.nRet.has_value();
             pRecord->m_releases = std::move(early.releases);
-        } else {
-            stale.insert(stale.end(), early.releases.begin(), early.releases.end());
         }
+        stale.insert(stripe.early.extract(it));
         m_nEarly.fetch_sub(1);
+        it = next;
     }
-    stripe.early.erase(held.first, held.second);
     if (m_bCancelledAll.load() && !pRecord->m_nRet)
         pRecord->m_nRet = ORVEX_CORE_ERROR_CANCELED;
-    stripe.waits.emplace(nSeq, pRecord);
     lock.unlock();
     Release(stale);
     return {*this, std::move(pRecord)};
@@ -262,18 +258,30 @@ void WaitTable::EndReservation(const std::shared_ptr<EventInfo>& pRecord)
             }
         }
         releases.swap(pRecord->m_releases);
-        if (pCall && !releases.empty()) {
-            // Still awaited, for the store's bounds, until its call has taken what it needs.
-            stripe.taken.insert(pRecord->m_nMsgSeq);
-            pCall->m_kept.push_back(pRecord->m_nMsgSeq);
-        }
-        if (stripe.spare.size() < kSpareRecords)
+        if (pCall && !releases.empty() && !KeepForCall(stripe, *pCall, pRecord->m_nMsgSeq, releases))
+            pCall = nullptr;
+        if (stripe.spare.size() < kSpareRecords && stripe.spare.capacity() > stripe.spare.size())
             stripe.spare.push_back(pRecord);
     }
-    if (pCall)
-        pCall->m_releases.insert(pCall->m_releases.end(), releases.begin(), releases.end());
-    else
+    if (!pCall)
         Release(releases);
+}
+
+// Still awaited, for the store's bounds, until its call has taken what it needs. This runs as a reservation
+// ends: where there is no memory to note it, the answer's data goes at once.
+bool WaitTable::KeepForCall(Stripe& stripe, Call& call, int nSeq, std::vector<AnswerRelease>& releases)
+{
+    try {
+        call.m_releases.reserve(call.m_releases.size() + releases.size());
+        call.m_kept.reserve(call.m_kept.size() + 1);
+        stripe.taken.insert(nSeq);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    call.m_kept.push_back(nSeq);
+    call.m_releases.insert(call.m_releases.end(), releases.begin(), releases.end());
+    releases.clear();
+    return true;
 }
 
 int WaitTable::WaitTimeOut(int nTimeout, const Reservation& reservation)
@@ -351,9 +359,12 @@ uint64_t WaitTable::Admit(int nSeq)
         if (it->second.nStamp == nStamp)
             return 0;
     }
-    if (m_nEarly.load() >= kMaxEarly && !DropOldest(stripe, dropped))
+    const auto added = stripe.early.emplace(nSeq, Early()); // after those of its sequence
+    if (m_nEarly.load() >= kMaxEarly && !DropOldest(stripe, added, dropped)) {
+        stripe.early.erase(added);
         return 0;
-    Early& early = stripe.early.emplace(nSeq, Early())->second; // after those of its sequence
+    }
+    Early& early = added->second;
     early.nStamp = nStamp;
     early.nAnswer = ++m_nLastAnswer;
     m_nEarly.fetch_add(1);
@@ -365,11 +376,13 @@ uint64_t WaitTable::Admit(int nSeq)
 
 // The answer held longest is the least likely to be taken: a caller takes its own as soon as its send has
 // returned.
-bool WaitTable::DropOldest(Stripe& stripe, std::vector<AnswerRelease>& releases)
+bool WaitTable::DropOldest(Stripe& stripe, Helds::iterator added, std::vector<AnswerRelease>& releases)
 {
-    const auto oldest =
-        std::min_element(stripe.early.begin(), stripe.early.end(),
-                         [](const auto& a, const auto& b) { return a.second.nStamp < b.second.nStamp; });
+    auto oldest = stripe.early.end();
+    for (auto it = stripe.early.begin(); it != stripe.early.end(); ++it) {
+        if (it != added && (oldest == stripe.early.end() || it->second.nStamp < oldest->second.nStamp))
+            oldest = it;
+    }
     if (oldest == stripe.early.end())
         return false;
     TEVO_LOG_INFO("more than %zu answers held for calls under way: the oldest, of sequence [%d], is dropped",
@@ -381,6 +394,16 @@ bool WaitTable::DropOldest(Stripe& stripe, std::vector<AnswerRelease>& releases)
     return true;
 }
 
+bool WaitTable::Append(std::vector<AnswerRelease>& releases, const AnswerRelease& release)
+{
+    try {
+        releases.push_back(release);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
 void WaitTable::Attach(int nSeq, uint64_t nAnswer, const AnswerRelease& release)
 {
     {
@@ -388,20 +411,16 @@ void WaitTable::Attach(int nSeq, uint64_t nAnswer, const AnswerRelease& release)
         const Lock lock(stripe.mutex);
         const auto range = stripe.waits.equal_range(nSeq);
         for (auto it = range.first; it != range.second; ++it) {
-            if (it->second->m_nAnswer == nAnswer) {
-                it->second->m_releases.push_back(release);
+            if (it->second->m_nAnswer == nAnswer && Append(it->second->m_releases, release))
                 return;
-            }
         }
         const auto held = stripe.early.equal_range(nSeq);
         for (auto it = held.first; it != held.second; ++it) {
-            if (it->second.nAnswer == nAnswer) {
-                it->second.releases.push_back(release);
+            if (it->second.nAnswer == nAnswer && Append(it->second.releases, release))
                 return;
-            }
         }
     }
-    release(); // its wait has ended meanwhile
+    release(); // its wait has ended meanwhile, or there was no memory to note it
 }
 
 bool WaitTable::SetEventBySeq(int nSeq, int nRet, uint64_t nAnswer)

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -30,8 +31,17 @@
 class WaitTable
 {
     struct EventInfo;
-    struct Early;
     struct Stripe;
+
+    // An answer taken in before any wait held its sequence, for the calls under way when it came.
+    struct Early
+    {
+        uint64_t nStamp = 0; // the first ticket that was not taken yet when it came
+        uint64_t nAnswer = 0;
+        std::optional<int> nRet; // once the worker has handed it on
+        std::vector<AnswerRelease> releases;
+    };
+    using Helds = std::multimap<int, Early>;
 
 public:
     WaitTable();
@@ -175,7 +185,9 @@ private:
     Reservation Reserve(int nSeq, bool bBeforeRequest);
     void EndReservation(const std::shared_ptr<EventInfo>& pRecord);
     uint64_t Admit(int nSeq);
-    bool DropOldest(Stripe& stripe, std::vector<AnswerRelease>& releases);
+    bool DropOldest(Stripe& stripe, Helds::iterator added, std::vector<AnswerRelease>& releases);
+    bool KeepForCall(Stripe& stripe, Call& call, int nSeq, std::vector<AnswerRelease>& releases);
+    static bool Append(std::vector<AnswerRelease>& releases, const AnswerRelease& release);
     void Attach(int nSeq, uint64_t nAnswer, const AnswerRelease& release);
 
     uint64_t OpenTicket();
@@ -189,6 +201,7 @@ private:
     const Stripe& StripeOf(int nSeq) const { return *m_stripes[size_t(uint32_t(nSeq)) % kStripes]; }
     Call* CurrentCall() const;
     static void Release(std::vector<AnswerRelease>& releases);
+    static void Release(Helds& helds);
     static void Wake(Lock& lock, const std::shared_ptr<EventInfo>& pRecord, int nRet);
 
     struct alignas(64) CallShard

@@ -115,6 +115,40 @@ TEST_F(FtpPictures, TheCountAndTheTextsOfAnAnswerStayWithinTheirArrays)
     EXPECT_EQ(Query().nSize, 0);
 }
 
+// The pictures that a query found are its thread's: another thread's query, a later one of this thread that
+// failed, and the late answer of one that gave up, leave them as they are or end them, but never swap them.
+TEST_F(FtpPictures, AThreadReadsWhatItsOwnQueryFound)
+{
+    using Answer = Orvex::QueryRespFtpPicMsg;
+    const auto found = [](int nSize) {
+        return sim::AnswerWith<Answer>([nSize](Answer& answer) { answer.nSize = nSize; });
+    };
+    const auto read = [this] {
+        auto pInfo = std::make_unique<Ftp_Pic_Info_t>();
+        EXPECT_EQ(ORVEX_GetFtpPicInfo(h, *pInfo), 0);
+        return pInfo->nSize;
+    };
+    const auto query = [this] { return ORVEX_QueryFtpPic(h, kCamera, 0, 1, kBrief); };
+
+    platform->Script("QueryFtpPic", found(3));
+    ASSERT_EQ(query(), 0);
+    platform->Script("QueryFtpPic", found(5));
+    EXPECT_EQ(InBackground([&] {
+                  const int nRet = query();
+                  return std::pair(nRet, read());
+              }).get(),
+              std::pair(0, 5));
+    EXPECT_EQ(read(), 3) << "another thread's query";
+
+    sim::Reaction late = found(7);
+    late.timing = sim::Reaction::Timing::Held;
+    platform->Script("QueryFtpPic", late);
+    EXPECT_EQ(query(), ORVEX_CORE_ERROR_TIMEOUT);
+    platform->ReleaseHeld();
+    platform->Flush();
+    EXPECT_EQ(read(), 0) << "a query that failed, whose answer came late";
+}
+
 TEST_F(FtpPictures, ReportsRefusedRequestsAndBadArguments)
 {
     for (const char* szOperation : {"OperatorFtpFile", "QueryFtpPic", "DelFtpPic"})

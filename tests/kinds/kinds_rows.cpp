@@ -265,6 +265,9 @@ const std::vector<AnswerKind>& AnswerKinds()
 const std::vector<std::pair<const char*, const char*>>& KindsLeftOut()
 {
     static const std::vector<std::pair<const char*, const char*>> leftOut = {
+        {"FtpStore.h m_ftpPicAnswers", "no row yet: FtpPictures.AThreadReadsWhatItsOwnQueryFound runs its "
+                                       "pair with another thread's query, a "
+                                       "failed one and a late answer"},
         {"AnswerBlock.h m_answers",
          "the store inside each AnswerBlock, whose members have rows of their own"},
         {"CallStore.h m_mapStartCallParam",
